@@ -8,6 +8,12 @@
 #include "support/Pictures.h"
 #include "support/ToastChecks.h"
 
+#include "foundation/platform/VojWorkPools.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
 #include "screens/personal/FrmLL.h"
@@ -490,21 +496,35 @@ TEST_F(BirFrameTest, AStoppedDateSearchSaysTheLastYearItSearched)
     Show(true, true);
     for (int p = 0; p < 4; ++p)
         frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
-    frame->YearStartCB->setCurrentText("1900");
+    frame->YearStartCB->setCurrentText("1");
     frame->YearEndCB->setCurrentText("3000");
+    // A busy machine: the search's task waits for the one worker while the
+    // user stops it, so it searches its first year only.
+    QThreadPool *pool = SearchPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore busy;
+    const QFuture<void> other = QtConcurrent::run(pool, [&busy] { busy.acquire(); });
     frame->FGToDateButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(frame->ProgressBar1->value() > 1990, 60000);
     frame->FindStopButton->click();
+    busy.release();
     QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
+    pool->setMaxThreadCount(threads);
     const int count = frame->FGToDateListView->count();
-    ASSERT_GE(count, 1);
-    const QString found = Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count));
+    const QString found =
+        count > 0 ? Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count))
+                  : Translate(QStringLiteral("NoFGToDate"));
     int year = 0;
     for (const QString &toast : Toasts())
-        for (int y = 1990; y < 3000 && !year; ++y)
+        for (int y = 1; y < 3000 && !year; ++y)
             if (toast == found + QLatin1Char('\n') + SearchStoppedText(QString::number(y)))
                 year = y;
-    EXPECT_GT(year, 0) << Toasts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(year, 1) << Toasts().join(QStringLiteral(" | ")).toStdString();
+    for (int i = 0; i < count; ++i) {
+        TVojDate hit(false);
+        hit.SetInputDateTime(frame->FGToDateListView->item(i)->data(Qt::UserRole + 1).toDouble());
+        EXPECT_LE(hit.Year(), year + 1) << i; // a year's window reaches into the next
+    }
     // Over the entry, the toast leaves its controls and the list free.
     const QStringList covered = toastchecks::Covered(form.get());
     EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
