@@ -12,9 +12,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace controlstest;
@@ -139,6 +141,49 @@ TEST(ToastBox, FollowsItsParentsSize)
     EXPECT_EQ(toast->MainLayout()->geometry(), form->rect());
     EXPECT_NEAR(toast->ToastLayout()->x(), (800 - toast->ToastLayout()->width()) / 2.0, 1);
     delete toast.data();
+}
+
+// A toast that must not hide a control takes the first of its three places
+// (middle, near the bottom, near the top) clear of every control the user
+// sees; a control under a frame laid over it does not count; where each
+// place covers one, the place covering fewest.
+TEST(ToastBox, AClearToastTakesThePlaceThatCoversNoControl)
+{
+    struct Case
+    {
+        const char *What;
+        std::vector<double> Controls; // the centres' heights, as fractions of the form's
+        bool UnderFrame;
+        TTextAlign Place;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, false, TTextAlign::Center},
+        {"a hint in the middle", {0.5}, false, TTextAlign::Trailing},
+        {"the middle and the bottom taken", {0.5, 0.9}, false, TTextAlign::Leading},
+        {"a hint under a frame", {0.5}, true, TTextAlign::Center},
+        {"every place taken, the middle twice", {0.1, 0.45, 0.55, 0.9}, false, TTextAlign::Trailing},
+    };
+    for (const Case &c : cases) {
+        const auto form = ShownForm(600, 400);
+        const QString text = QStringLiteral("選取檔案來進行「下一步」");
+        const double boxHeight = TVojToast::BoxSize(text, 20).height();
+        for (double at : c.Controls) {
+            auto *label = new QLabel(QStringLiteral("Tap the [+] button"), form.get());
+            label->setGeometry(200, int(at * (400 - boxHeight) + boxHeight / 2) - 10, 200, 20);
+            label->show();
+        }
+        if (c.UnderFrame) {
+            auto *frame = new QWidget(form.get());
+            frame->setGeometry(form->rect());
+            frame->setAutoFillBackground(true);
+            frame->show();
+        }
+        ShowToastClear(text, 0xD9000000, form.get());
+        auto *box = form->findChild<TVojToastBox *>();
+        ASSERT_NE(box, nullptr) << c.What;
+        const double top = c.Place == TTextAlign::Center ? 0.5 : c.Place == TTextAlign::Leading ? 0.1 : 0.9;
+        EXPECT_NEAR(box->y(), top * (400 - box->height()), 1) << c.What;
+    }
 }
 
 TEST(ToastAnimation, AnimatedToastsSpringStillOnesShowAtOnce)

@@ -2,6 +2,7 @@
 
 #include "controls/paint/VojRectangle.h"
 #include "controls/toast/VojToastParts.h"
+#include "controls/toast/VojToastPlace.h"
 #include "foundation/lang/AppLangStr.h"
 
 #include <QApplication>
@@ -148,16 +149,10 @@ void TVojToast::PlaceBox()
     if (!FNowParent)
         return;
     FMainLayout->setGeometry(FNowParent->rect());
-    const double w = FToastLayout->width(), h = FToastLayout->height();
-    const double free = 0.8 * (FParentHeight - h);
-    double top = 0, bottom = 0;
-    if (FTextAlign == TTextAlign::Leading)
-        bottom = free;
-    else if (FTextAlign == TTextAlign::Trailing)
-        top = free;
-    // Centred in the layer less its margins.
-    const double areaHeight = FMainLayout->height() - top - bottom;
-    FToastLayout->move(int(std::lround((FMainLayout->width() - w) / 2)), int(std::lround(top + (areaHeight - h) / 2)));
+    // The margins follow the height the parent had when the toast showed.
+    const QRectF box = ToastBoxRect(QSizeF(FMainLayout->width(), FParentHeight), FToastLayout->size(), FTextAlign);
+    const double shift = (FMainLayout->height() - FParentHeight) / 2;
+    FToastLayout->move(int(std::lround(box.left())), int(std::lround(box.top() + shift)));
 }
 
 void TVojToast::StartAnimations()
@@ -240,4 +235,11 @@ void ShowToastNotify(const QString &Text, TAlphaColor BackgroundColor, TToastNot
 void ShowToastOn(const QString &Text, TAlphaColor BackgroundColor, QWidget *Parent)
 {
     ShowToastEx(Text, TTextAlign::Center, {}, {}, BackgroundColor, ToastFontColor, ToastFontSize, true, false, Parent);
+}
+
+void ShowToastClear(const QString &Text, TAlphaColor BackgroundColor, QWidget *Parent)
+{
+    QWidget *on = Parent ? Parent : ActiveForm();
+    const TTextAlign place = on ? ClearToastPlace(on, TVojToast::BoxSize(Text, ToastFontSize)) : TTextAlign::Center;
+    ShowToastEx(Text, place, {}, {}, BackgroundColor, ToastFontColor, ToastFontSize, true, false, Parent);
 }

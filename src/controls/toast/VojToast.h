@@ -86,6 +86,9 @@ void ShowToast(const QString &Text, TAlphaColor BackgroundColor);
 void ShowToastStill(const QString &Text, TAlphaColor BackgroundColor);
 void ShowToastNotify(const QString &Text, TAlphaColor BackgroundColor, TToastNotify OnFinish, TTextAlign TextAlign);
 void ShowToastOn(const QString &Text, TAlphaColor BackgroundColor, QWidget *Parent);
+// As ShowToastOn (Parent null: the active form), in the first of the
+// toast's places where it covers no control the user sees there.
+void ShowToastClear(const QString &Text, TAlphaColor BackgroundColor, QWidget *Parent = nullptr);
 // What the four call: creates the toast and shows it. The toast is returned
 // for callers that watch it; it frees itself when it has gone.
 TVojToast *ShowToastEx(const QString &Text, TTextAlign TextAlign, TToastNotify OnFinish, TFinishProc FinishProc,

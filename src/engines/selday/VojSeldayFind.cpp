@@ -459,6 +459,10 @@ TSeldayFindResult Run(TVojSelday &Engine, const TSeldayFindConditions &C, const 
         if (++counter % ProgressEvery == 0 && Hooks.Progress)
             Hooks.Progress(current);
     }
+    if (std::floor(current) <= C.LastDay) {
+        out.Stopped = true;
+        out.Reached = std::floor(current) - 1;
+    }
     date.SetUseDateType(savedType);
     date.SetInputDateTime(savedMoment);
     return out;

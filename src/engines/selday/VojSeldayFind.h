@@ -59,6 +59,10 @@ struct TSeldayFindResult
     std::vector<TSeldayFindRow> Rows;
     QString CopyText;    // one line per row
     int Evaluations = 0; // day passes evaluated (a split day counts twice)
+    // Stopped before the last day: the last day it searched whole (the day
+    // before the first when none).
+    bool Stopped = false;
+    double Reached = 0;
 };
 
 namespace SeldayFind {

@@ -1,6 +1,7 @@
 #include "screens/divination/FrmCMDJFind.h"
 
 #include "controls/style/VojStyleManager.h"
+#include "controls/toast/VojToast.h"
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/VojPersonalHelpers.h"
@@ -111,6 +112,12 @@ struct TCMDJFindFrame::TFindRun
     std::mutex Mutex;
     std::vector<TCMDJFindHit> Pending;
     bool TakePosted = false;
+    // The earliest hit left out because the user stopped (main thread).
+    double FirstDropped = std::numeric_limits<double>::infinity();
+
+    // The last day whose every hit is listed: what a stopped run searched
+    // whole, short of a day with a hit left out.
+    double Reached() const { return std::min(Search.LastDay(), std::floor(FirstDropped) - 1); }
 
     // True when the screen must be asked to take the hits (none asked yet).
     bool Put(const TCMDJFindHit &Hit)
@@ -430,8 +437,9 @@ void TCMDJFindFrame::SetDefaultConditions()
 void TCMDJFindFrame::TodayButtonClick(QObject *Sender)
 {
     StartDate->Today();
+    // Over the board, where it covers none of the conditions.
     if (Sender == TodayButton)
-        PersonalToast(Translate(QStringLiteral("TodayOk")), 0xFF006400);
+        ShowToastClear(Translate(QStringLiteral("TodayOk")), 0xFF006400, MainLayout);
     EndDate->SetInputDateTime(StartDate->InputDateTime() + 30);
     StartSearch();
 }
@@ -552,6 +560,9 @@ void TCMDJFindFrame::StartSearch()
         return;
     DateRangePanel->setEnabled(false);
     DateFindStrB.clear();
+    if (const QString memo = MsgMemo->toPlainText(); !FStoppedLine.isEmpty() && memo.startsWith(FStoppedLine))
+        MsgMemo->setPlainText(memo.mid(FStoppedLine.size() + 1));
+    FStoppedLine.clear();
     DateListView->hide();
     DateListView->setUpdatesEnabled(false);
     DateListView->clear();
@@ -618,8 +629,11 @@ void TCMDJFindFrame::TakeFoundDates(const std::shared_ptr<TFindRun> &Run, std::s
     bool more = false;
     const std::vector<TCMDJFindHit> hits = Run->Take(Most, more);
     // A hit still waiting when the user stops is not listed.
-    if (Run->Stop)
+    if (Run->Stop) {
+        for (const TCMDJFindHit &hit : hits)
+            Run->FirstDropped = std::min(Run->FirstDropped, hit.Moment);
         return;
+    }
     for (const TCMDJFindHit &hit : hits)
         AddFoundDate(hit);
     if (more)
@@ -631,6 +645,13 @@ void TCMDJFindFrame::SearchDone()
 {
     if (FRun)
         TakeFoundDates(FRun, std::numeric_limits<std::size_t>::max());
+    // Stopped by the user: the summary says how far the rows go.
+    if (FRun && FRun->Stop && FRun->Reached() < FRun->Last) {
+        const double reached = FRun->Reached();
+        FStoppedLine = SearchStoppedText(
+            CoreSoft && CoreSoft->SysOp ? CoreSoft->SysOp->ShowDateYMD1(reached, false, true) : ShortDate(reached));
+        MsgMemo->setPlainText(FStoppedLine + QLatin1Char('\n') + MsgMemo->toPlainText());
+    }
     FRun.reset();
     if (TProgressFrame *progress = ProgressFrame.Frame(); progress && progress->IsAttached() && !ProgressStop)
         progress->OkButtonClick();

@@ -135,6 +135,8 @@ private:
     void PlaceGroupButtons(int G, int Columns);
 
     bool FDrawerMode = false;
+    // The line that says where a stopped run ended, atop the summary.
+    QString FStoppedLine;
     bool FButtonsBuilt = false;
     QPoint FDownPos;
     int FDownScroll = 0;

@@ -73,8 +73,14 @@ TMpDivinFrame::TMpDivinFrame(QWidget *AOwner) : TChartScreenFrame(QStringLiteral
     DocButton = NewTopButton("DocButton", QStringLiteral("解析"), 70, 40);
     TopToolBar->AddRightWidget(GetButton);
     TopToolBar->AddRightWidget(DocButton);
-    if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout()))
-        bar->insertWidget(1, MpButton);
+    if (auto *bar = qobject_cast<QHBoxLayout *>(TopToolBar->layout())) {
+        // The back arrow at the bar's left edge as on every screen, the
+        // function button beside it, the free room after them.
+        MpButtonMargin = new QSpacerItem(5, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        bar->insertItem(1, MpButtonMargin);
+        bar->insertWidget(2, MpButton);
+        bar->insertStretch(3, 1);
+    }
     CaptionLabel->hide();
 
     BuildChartArea(DialogPanel);
@@ -145,6 +151,11 @@ void TMpDivinFrame::Show_(bool ShowMsg)
     if (!NowVojDate_)
         return;
     DocButton->setVisible(module != ModBgDivin);
+    if (MpButtonMargin) {
+        MpButtonMargin->changeSize(5 + (DocButton->isHidden() ? CancelButton->width() : 0), 0, QSizePolicy::Fixed,
+                                   QSizePolicy::Minimum);
+        TopToolBar->layout()->invalidate();
+    }
     CoreSoft->VojFate->DayMas = -1;
     CoreSoft->VojFate->BgTG = -1;
     if (NowVojDate_->UseDateType() != TUseDateType::Input)

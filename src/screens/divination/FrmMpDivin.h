@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QSlider;
 class QTimer;
 class QToolButton;
@@ -136,6 +137,8 @@ public:
     bool BgTGMenuWasShown = false;
 
     QPushButton *MpButton = nullptr, *GetButton = nullptr;
+    // The function button's left margin on the bar.
+    QSpacerItem *MpButtonMargin = nullptr;
     QWidget *CMDJToolBar = nullptr, *GoldToolBar = nullptr, *SixzToolBar = nullptr, *UserSixzToolBar = nullptr;
     QToolButton *CMDJFlowSB = nullptr, *CMDJUserInningSB = nullptr, *CMDJSaveSB = nullptr, *CMDJDecHourSB = nullptr;
     QToolButton *CMDJIncHourSB = nullptr, *CMDJBgMpSB = nullptr, *CMDJGonStepSB = nullptr;

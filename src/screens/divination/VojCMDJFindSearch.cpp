@@ -330,6 +330,7 @@ bool TCMDJFindSearch::Run(double First, double Last, const TCMDJFindConditions &
     TVojDate &date = FEngine->MyCMDJ().CMDJDate();
     const bool lateZi = date.DateOp.HourMode() != 1;
     int days = 0;
+    FLastDay = first - 1;
     for (double d = first; d <= last; d += 1) {
         if (Stop.load(std::memory_order_relaxed))
             return false;
@@ -352,6 +353,7 @@ bool TCMDJFindSearch::Run(double First, double Last, const TCMDJFindConditions &
             if (OnHit)
                 OnHit(hit);
         }
+        FLastDay = d;
         if (++days % 5 == 0 && OnProgress)
             OnProgress(d + 1);
     }

@@ -131,13 +131,16 @@ public:
     // reversed) at every double hour (and 23:00 under the early/late zi
     // rule), reporting each hit, and the day after every fifth day, until
     // Stop is set (read once per day). False when stopped.
+    // LastDay() is then the last day it searched whole (First - 1 when none).
     bool Run(double First, double Last, const TCMDJFindConditions &C, const std::atomic<bool> &Stop,
              const std::function<void(const TCMDJFindHit &)> &OnHit,
              const std::function<void(double Day)> &OnProgress = {});
 
     TVojCMDJ &Engine() const { return *FEngine; }
+    double LastDay() const { return FLastDay; }
 
 private:
     std::unique_ptr<TVojCMDJ> FEngine;
     TCMDJFindRowWords FWords;
+    double FLastDay = 0;
 };

@@ -141,7 +141,8 @@ private:
     void LLFrameClose(QObject *Sender);
     void SetMyBgDuIndex(int Index);
     int ComputedLuckAge();
-    void FinishSearch(int Found);
+    // LastYear: the last year the run searched whole.
+    void FinishSearch(int LastYear);
     void AddSearchResult(double Moment);
 
     QString SetMyBgSUSCaption;

@@ -12,6 +12,8 @@
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojWorkPools.h"
 
+#include "controls/toast/VojToast.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QMetaObject>
@@ -84,7 +86,10 @@ void TBirFrame::FGToDateButtonClick()
         SearchWatcher = new QFutureWatcher<int>(this);
         connect(SearchWatcher, &QFutureWatcher<int>::finished, this, [this] { FinishSearch(SearchWatcher->result()); });
     }
-    SearchWatcher->setFuture(QtConcurrent::run(SearchPool(), [search, start, end] { return search->Run(start, end); }));
+    SearchWatcher->setFuture(QtConcurrent::run(SearchPool(), [search, start, end] {
+        search->Run(start, end);
+        return search->LastYear();
+    }));
 }
 
 void TBirFrame::AddSearchResult(double Moment)
@@ -101,7 +106,7 @@ void TBirFrame::FindStopButtonClick()
     FindStop = true;
 }
 
-void TBirFrame::FinishSearch(int)
+void TBirFrame::FinishSearch(int LastYear)
 {
     // Results the worker queued before it ended are in the list by now: they
     // were posted before the finished signal.
@@ -114,13 +119,19 @@ void TBirFrame::FinishSearch(int)
     FindStopButton->hide();
     FGToDateButton->show();
     const int count = FGToDateListView->count();
+    // A stopped run says up to which year the dates were searched.
+    const QString stopped = FindStop && LastYear < ProgressBar1->maximum()
+                                ? QLatin1Char('\n') + SearchStoppedText(QString::number(LastYear))
+                                : QString();
     if (count > 0) {
         FGToDateListView->show();
         FGToDateListView->raise();
-        PersonalToast(Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count)));
+        ShowToastClear(Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count)) +
+                           stopped,
+                       0xD9000000);
     } else {
         FGToDateListView->hide();
-        PersonalToast(Translate(QStringLiteral("NoFGToDate")));
+        ShowToastClear(Translate(QStringLiteral("NoFGToDate")) + stopped, 0xD9000000);
     }
 }
 

@@ -529,6 +529,8 @@ void TGvFindFrame::StartSearch()
         return;
     Hits.clear();
     DateFindStrB.clear();
+    // The criteria alone: the lines of a run before go.
+    MsgMemo->setText(ProgMemo->text());
     DateRangePanel->setEnabled(false);
     DateListView->clear();
     DateListView->hide();
@@ -546,7 +548,7 @@ void TGvFindFrame::StartSearch()
     task->Condition = Condition();
     const double start = StartDate->DateTime(), end = EndDate->DateTime();
     Worker = std::thread([this, task, start, end] {
-        task->Run(
+        const int taken = task->Run(
             start, end, ProgressStop,
             [this](double M) {
                 QMetaObject::invokeMethod(
@@ -556,8 +558,11 @@ void TGvFindFrame::StartSearch()
                 QMetaObject::invokeMethod(
                     this, [this, M] { SetProgress(M); }, Qt::BlockingQueuedConnection);
             });
+        std::optional<double> stoppedAt;
+        if (taken < TGvFindTask::StepCount(start, end) && task->Error.isEmpty())
+            stoppedAt = std::floor(start) + (taken - 1) * TGvFindTask::StepDays;
         QMetaObject::invokeMethod(
-            this, [this, task] { SearchEnded(task->Error); }, Qt::QueuedConnection);
+            this, [this, task, stoppedAt] { SearchEnded(task->Error, stoppedAt); }, Qt::QueuedConnection);
     });
 }
 
@@ -586,7 +591,7 @@ void TGvFindFrame::SetProgress(double Moment)
         progress->ProgressBar->setValue(int(std::floor(Moment)));
 }
 
-void TGvFindFrame::SearchEnded(const QString &Error)
+void TGvFindFrame::SearchEnded(const QString &Error, std::optional<double> StoppedAt)
 {
     if (Worker.joinable())
         Worker.join();
@@ -597,6 +602,9 @@ void TGvFindFrame::SearchEnded(const QString &Error)
     DateListView->show();
     DateListView->scrollToTop();
     DateListView->clearSelection();
+    if (StoppedAt)
+        MsgMemo->setText(MsgMemo->text() + QLatin1Char('\n') +
+                         SearchStoppedText(CoreSoft->SysOp->ShowDateYMD1(*StoppedAt, true, false)));
     if (!Error.isEmpty()) {
         MsgMemo->setText(MsgMemo->text() + QLatin1Char('\n') + Error);
         PersonalToast(Error.section(QLatin1Char('\n'), 0, 0), 0xFF8B0000);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class QHBoxLayout;
@@ -143,6 +144,7 @@ private:
     void StartSearch();
     void AddHit(double Moment);
     void SetProgress(double Moment);
-    // Error: the report of a condition that failed to run, or empty.
-    void SearchEnded(const QString &Error);
+    // Error: the report of a condition that failed to run, or empty;
+    // StoppedAt: the last moment tested when the user stopped the walk.
+    void SearchEnded(const QString &Error, std::optional<double> StoppedAt);
 };

@@ -37,6 +37,9 @@
 #include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
+#include "controls/toast/VojToast.h"
+
+#include <utility>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -242,10 +245,20 @@ void TMpFateFrame::Show_(bool)
     // A pending guide opens the birth-data entry when it ends.
     if (!CoreSoft->UseBirDB && GvFindType == 0 && !BirButton->isHidden() && !remind)
         BirButtonClick();
-    if (CoreSoft->MyData().FateDate().UseDateType() != TUseDateType::Input)
-        PersonalToast(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
-                          Translate(QStringLiteral("UseTimeZone1")),
-                      0xFFFF0000);
+    // The time-zone note speaks of the chart: while the birth-data entry
+    // lies over the chart it would hide the entry's keys, so it waits for
+    // the entry to close.
+    ZoneToastPending = BirFrame && BirFrame->IsAttached();
+    if (!ZoneToastPending)
+        ShowZoneToast();
+}
+
+void TMpFateFrame::ShowZoneToast()
+{
+    if (CoreSoft && CoreSoft->MyData().FateDate().UseDateType() != TUseDateType::Input)
+        ShowToastClear(Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
+                           Translate(QStringLiteral("UseTimeZone1")),
+                       0xFFFF0000);
 }
 
 void TMpFateFrame::InstallForegroundUpdate()
@@ -450,6 +463,8 @@ void TMpFateFrame::BirFrameClose(QObject *)
     if (BirFrame->ModalResult == mrOk && CoreSoft)
         ShowMp();
     BirFrame.DeferRelease(this);
+    if (std::exchange(ZoneToastPending, false))
+        ShowZoneToast();
 }
 
 bool TMpFateFrame::SaveMyData()

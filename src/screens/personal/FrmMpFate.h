@@ -220,6 +220,9 @@ protected:
 
 private:
     void BirFrameClose(QObject *Sender);
+    // The red note that the moment is taken through the time zone, when it is.
+    void ShowZoneToast();
+    bool ZoneToastPending = false; // shown when the birth-data entry closes
     TVojCustomPaint *CreateChart(int Module, int View);
     TVojCustomPaint *CreateBgChart(int View);
     TVojCustomPaint *CreateGvChart(int View);

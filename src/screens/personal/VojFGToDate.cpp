@@ -28,6 +28,7 @@ TFGToDateSearch::~TFGToDateSearch() = default;
 int TFGToDateSearch::Run(int StartYear, int EndYear)
 {
     FFound = 0;
+    FLastYear = StartYear - 1;
     TVojDate &d = *FDate;
     for (int year = StartYear; year <= EndYear; ++year) {
         d.SetVojDate(SolarDate, year, 6, 15, 0, 0, 0, 0);
@@ -36,6 +37,7 @@ int TFGToDateSearch::Run(int StartYear, int EndYear)
             const double last = d.SetVojDate(SolarDate, year + 1, 6, 15, 0, 0, 0, 0);
             SearchWindow(std::trunc(first), std::trunc(last));
         }
+        FLastYear = year;
         if (Stop && Stop->load(std::memory_order_relaxed))
             break;
         if (OnYear)

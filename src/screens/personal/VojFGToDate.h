@@ -45,6 +45,8 @@ public:
     // Searches StartYear..EndYear (nothing when StartYear > EndYear) and
     // answers the number of matches.
     int Run(int StartYear, int EndYear);
+    // The last year the run searched whole (StartYear - 1 when none).
+    int LastYear() const { return FLastYear; }
 
 private:
     void SearchWindow(double First, double Last);
@@ -54,4 +56,5 @@ private:
     std::unique_ptr<TVojDate> FDate;
     std::array<int, 4> FTarget;
     int FFound = 0;
+    int FLastYear = 0;
 };

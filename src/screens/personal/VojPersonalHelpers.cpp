@@ -61,6 +61,11 @@ QString LunarDateRowText(const TVojDate &Date, const QString &Separator)
                           LunarHourName(Term::Bran.value(Date.P4[PillarHour].DG()))});
 }
 
+QString SearchStoppedText(const QString &Reached)
+{
+    return Translate(QStringLiteral("SearchStoppedAt")).replace(QStringLiteral("%s"), Reached);
+}
+
 void PersonalToast(const QString &Text, TAlphaColor Color)
 {
     if (Color == 0)

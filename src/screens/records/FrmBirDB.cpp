@@ -608,7 +608,7 @@ void TBirDBFrame::SetFuncType(TDBFuncType Type, bool Toast)
     if (!Toast)
         return;
     const TFuncModeToast toast = FuncModeToast(Type);
-    ShowToast(Translate(QLatin1String(toast.Word)), toast.Color);
+    ShowToastClear(Translate(QLatin1String(toast.Word)), toast.Color);
 }
 
 void TBirDBFrame::BirNextFuncSBClick(QObject *Sender)
@@ -625,7 +625,7 @@ void TBirDBFrame::BirNextFuncSBClick(QObject *Sender)
         if (BirListModel->Count() > 0)
             BirListView->setCurrentIndex(BirListModel->index(0));
     }
-    ShowToast(Translate(QStringLiteral("DBNextMsg")), 0xD9000000);
+    ShowToastClear(Translate(QStringLiteral("DBNextMsg")), 0xD9000000);
 }
 
 void TBirDBFrame::OpenSelectedBir(QObject *)

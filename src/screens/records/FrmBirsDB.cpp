@@ -318,7 +318,7 @@ void TBirsDBFrame::SetFuncType(TDBFuncType Type, bool Toast)
     if (!Toast)
         return;
     const TFuncModeToast toast = FuncModeToast(Type);
-    ShowToast(Translate(QLatin1String(toast.Word)), toast.Color);
+    ShowToastClear(Translate(QLatin1String(toast.Word)), toast.Color);
 }
 
 void TBirsDBFrame::NextFuncSBClick(QObject *Sender)
@@ -329,7 +329,7 @@ void TBirsDBFrame::NextFuncSBClick(QObject *Sender)
         return;
     }
     if (Sender)
-        ShowToast(Translate(QStringLiteral("DBNextMsg")), 0xD9000000);
+        ShowToastClear(Translate(QStringLiteral("DBNextMsg")), 0xD9000000);
 }
 
 int TBirsDBFrame::CountCheckedRecords() const

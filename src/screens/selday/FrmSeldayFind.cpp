@@ -521,6 +521,22 @@ void TSeldayFindFrame::RangeRefresh()
         StartRun();
 }
 
+void TSeldayFindFrame::ShowRunStopped(const TSeldayFindResult &Result)
+{
+    // The line of the run before goes; a stopped run says where it ended.
+    QString memo = SelMemo1->toPlainText();
+    if (!StoppedLine.isEmpty() && memo.startsWith(StoppedLine + QLatin1Char('\n')))
+        memo = memo.mid(StoppedLine.size() + 1);
+    StoppedLine.clear();
+    if (Result.Stopped) {
+        TVojDate reached(false);
+        reached.SetInputDateTime(Result.Reached);
+        StoppedLine = SearchStoppedText(SeldayFindShortDate(reached));
+        memo = StoppedLine + QLatin1Char('\n') + memo;
+    }
+    SelMemo1->setPlainText(memo);
+}
+
 bool TSeldayFindFrame::ResultsMode() const
 {
     return FindButton->isHidden();

@@ -155,6 +155,9 @@ private:
     void RunEnd();
     void ProgressFrameClose();
     void AddRows(const TSeldayFindResult &Result);
+    // Atop the summary: where a stopped run ended (nothing for a whole run).
+    void ShowRunStopped(const TSeldayFindResult &Result);
+    QString StoppedLine;
     void DayPageShow(double Moment);
     void BuildDetail();
     void PlaceAreas();

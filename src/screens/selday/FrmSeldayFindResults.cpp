@@ -145,6 +145,7 @@ void TSeldayFindFrame::StartRun()
     HouseSeat4 = c.HouseSeat4;
     static_cast<TSeldayFindRowDelegate *>(DateListView->itemDelegate())->RowHeight = c.Test ? 50 : 40;
     DateFindStrB.clear();
+    ShowRunStopped({});
     DateListView->hide();
     DateListView->setUpdatesEnabled(false);
     DateListView->clear();
@@ -177,6 +178,7 @@ void TSeldayFindFrame::RunEnd()
     DateListView->scrollToTop();
     DateListView->clearSelection();
     DateListView->setCurrentRow(-1);
+    ShowRunStopped(Run->Result());
     if (DateListView->count() == 0)
         MessageBoxFrameShow(Translate(QStringLiteral("SelUseNotFound")), 160);
     DateRangePanel->setEnabled(true);

@@ -29,6 +29,18 @@ void TMessageBoxFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1,
     DialogPanel->resize(DialogPanel->width(), FittedPanelHeight(DialogPanel, CaptionLabel, ButtonLayout, int(Height1)));
     OkButton->setText(Translate(QStringLiteral("OK")));
     FinishShow(std::move(DoClose1));
+    ButtonLayout->TakeFocus(OkButton);
+}
+
+void TMessageBoxFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    ButtonLayout->ReturnKeyClick(Key, OkButton);
+    TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}
+
+void TMessageBoxFrame::CloseWrapUp()
+{
+    ButtonLayout->GiveFocusBack();
 }
 
 void TMessageBoxFrame::OkButtonClick()

@@ -54,6 +54,27 @@ void TMessageDlgFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1,
     CancelButton->setText(Translate(QStringLiteral("Cancel")));
     PlaceButtons(Buttons1);
     FinishShow(std::move(DoClose1));
+    ButtonLayout->TakeFocus(DefaultButton());
+}
+
+QPushButton *TMessageDlgFrame::DefaultButton() const
+{
+    const QList<QPushButton *> shown = ButtonLayout->ShownButtons();
+    for (QPushButton *b : {OkButton, YesButton})
+        if (shown.contains(b))
+            return b;
+    return shown.isEmpty() ? nullptr : shown.front();
+}
+
+void TMessageDlgFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    ButtonLayout->ReturnKeyClick(Key, DefaultButton());
+    TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}
+
+void TMessageDlgFrame::CloseWrapUp()
+{
+    ButtonLayout->GiveFocusBack();
 }
 
 void TMessageDlgFrame::PlaceButtons(TMsgDlgButtons Buttons1)

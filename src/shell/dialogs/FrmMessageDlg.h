@@ -2,6 +2,8 @@
 // The question frame: a question with one of three button sets. A tap
 // outside the panel, Back and Esc answer Cancel (2), also in the Yes/No set;
 // while the on-screen keyboard shows, Back and Esc only close the keyboard.
+// The answer that goes on (OK, else Yes) has the focus when it shows; Tab
+// and the arrows move it among the buttons and Return takes the focused one.
 #include "shell/frames/VojFrame.h"
 
 class QPushButton;
@@ -27,12 +29,19 @@ public:
     void CancelButtonClick();
     void YesButtonClick();
     void NoButtonClick();
+    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
+    // The button Return takes when none has the focus: OK, else Yes, else
+    // the first shown.
+    QPushButton *DefaultButton() const;
 
     TButtonStrip *ButtonLayout = nullptr;
     QPushButton *CancelButton = nullptr;
     QPushButton *OkButton = nullptr;
     QPushButton *YesButton = nullptr;
     QPushButton *NoButton = nullptr;
+
+protected:
+    void CloseWrapUp() override;
 
 private:
     void PlaceButtons(TMsgDlgButtons Buttons1);

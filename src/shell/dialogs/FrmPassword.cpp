@@ -81,6 +81,13 @@ void TPasswordFrame::FrameResize()
     TVojFrame::FrameResize();
 }
 
+void TPasswordFrame::FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
+{
+    // The buttons never take the focus, so Return always means OK.
+    ButtonLayout->ReturnKeyClick(Key, OkButton);
+    TVojFrame::FrameKeyUp(Sender, Key, KeyChar, Shift);
+}
+
 void TPasswordFrame::CloseWrapUp()
 {
     // Ends the entry's editing and lets the on-screen keyboard close.

@@ -2,7 +2,7 @@
 // The password frame of the screen lock and of setting a password: one
 // masked numeric entry (PasswordType 1) or an entry and its confirmation
 // (any other type). The frame compares nothing; the owner reads the entries
-// in its close handler.
+// in its close handler. Return, typed in an entry, is OK.
 #include "shell/frames/VojFrame.h"
 
 class QLabel;
@@ -23,6 +23,7 @@ public:
     void ShowFrame(const QString &Caption1, TNotifyEvent DoClose1, int PasswordType1);
 
     void FrameResize() override;
+    void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift) override;
     void OkButtonClick();
     void CancelButtonClick();
     // A tap on either entry: asks for the on-screen keyboard when it is not

@@ -327,4 +327,34 @@ TEST_F(SeldayFindTest, RunWalksTheRangeAndPutsTheDateBack)
         EXPECT_TRUE(row.Year.endsWith(QStringLiteral(".日"))) << row.Year.toStdString();
 }
 
+// A run stopped part-way tells the last day it searched whole, which no
+// listed row passes; a whole run, or one stopped before its first day,
+// says so too.
+TEST_F(SeldayFindTest, AStoppedRunTellsTheLastDayItSearchedWhole)
+{
+    const double first = EncodeDayNumber(2026, 1, 1);
+    TSeldayFindConditions c = Conditions(first, first + 249);
+    c.SelUseNo = {2};
+    std::atomic<bool> stop{false};
+    TRunHooks hooks;
+    hooks.Stop = &stop;
+    hooks.Progress = [&](double) { stop = true; }; // the user stops at the first step shown
+    const TSeldayFindResult stopped = SeldayFind::Run(Engine, c, hooks);
+    EXPECT_TRUE(stopped.Stopped);
+    EXPECT_EQ(stopped.Reached, first + 99);
+    ASSERT_FALSE(stopped.Rows.empty());
+    EXPECT_LE(std::floor(stopped.Rows.back().Moment), stopped.Reached);
+
+    stop = false;
+    hooks.Progress = {};
+    const TSeldayFindResult whole = SeldayFind::Run(Engine, c, hooks);
+    EXPECT_FALSE(whole.Stopped);
+    EXPECT_GT(whole.Rows.size(), stopped.Rows.size());
+
+    stop = true;
+    const TSeldayFindResult none = SeldayFind::Run(Engine, c, hooks);
+    EXPECT_TRUE(none.Stopped);
+    EXPECT_EQ(none.Reached, first - 1);
+}
+
 } // namespace

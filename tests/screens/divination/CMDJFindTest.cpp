@@ -8,6 +8,7 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCMDJFindSearch.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/personal/VojPersonalHelpers.h"
 #include "screens/personal/VojScreensRegistry.h"
 #include "screens/selday/FrmMonth.h"
 
@@ -25,6 +26,7 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
+#include "support/ToastChecks.h"
 #include "support/TestEnv.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "engines/cmdj/VojCMDJ.h"
@@ -679,6 +681,105 @@ TEST_F(CMDJFindTest, InEnglishEachChoiceReadsAlikeOnItsButtonAndInTheSummary)
     find->CancelButton->click();
     WaitForRelease();
     soft->SysOp->LangID = LangTW;
+}
+
+} // namespace
+
+namespace {
+
+// A search the user stops, opened from the Qi Men chart's menu: the summary
+// says on its first line up to which day the rows go, and every day up to
+// it has all its rows listed (the defaults hold five moments on every day);
+// the next run over a new range drops the line.
+TEST_F(CMDJFindTest, AStoppedSearchSaysUpToWhichDayItsRowsGo)
+{
+    RegisterScreens();
+    soft->SysOp->LastMp[2] = 3;
+    AccModule(*soft, 2);
+    TMpDivinFrame chart;
+    chart.ShowFrame(QString(), [](QObject *) {});
+    chart.MenuFrameShow(chart.MpButton);
+    chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
+    chart.MenuFrameClose();
+    TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+    ASSERT_TRUE(find);
+    find->StartDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
+    find->EndDate->SetVojDate(1, 2124, 6, 10, 0, 0, 0, 0);
+    const double first = std::trunc(find->StartDate->InputDateTime());
+    find->FindButtonClick();
+    const QString conditions = find->MsgMemo->toPlainText();
+    QElapsedTimer waited;
+    waited.start();
+    while (find->DateListView->count() == 0 && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    ASSERT_GT(find->DateListView->count(), 0);
+    find->ProgressFrame.Frame()->OkButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([find] { return !find->Searching(); }, 120000));
+    QCoreApplication::processEvents();
+    const QString summary = find->MsgMemo->toPlainText();
+    const QString line = summary.section(QLatin1Char('\n'), 0, 0);
+    // The day the line names, found among the days of the range.
+    double reached = first - 1;
+    for (double d = first - 1; d < first + 36525; ++d)
+        if (line == SearchStoppedText(soft->SysOp->ShowDateYMD1(d, false, true))) {
+            reached = d;
+            break;
+        }
+    ASSERT_EQ(line, SearchStoppedText(soft->SysOp->ShowDateYMD1(reached, false, true))) << line.toStdString();
+    int upTo = 0;
+    for (int i = 0; i < find->DateListView->count(); ++i)
+        upTo += std::floor(find->DateListView->item(i)->data(Qt::UserRole).toDouble()) <= reached ? 1 : 0;
+    EXPECT_EQ(upTo, 5 * int(reached - first + 1));
+    EXPECT_EQ(summary, line + QLatin1Char('\n') + conditions);
+
+    // A whole run says nothing of stopping.
+    find->EndDate->SetVojDate(1, 2024, 6, 12, 0, 0, 0, 0);
+    find->StartDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
+    find->IncMonthButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([find] { return !find->Searching(); }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(find->DateListView->count(), 5 * 31);
+    EXPECT_EQ(find->MsgMemo->toPlainText(), conditions);
+    find->CancelButton->click();
+    find->CancelButton->click();
+    WaitForRelease();
+}
+
+// The Qi Men search's first showing says that it set today's date, as it
+// does, and says it over the board, where it hides none of the conditions
+// or range buttons: at a small screen's and at a laptop's size, in both
+// styles and both languages, opened from the Qi Men chart's menu.
+TEST_F(CMDJFindTest, TheTodayToastOfTheFirstShowingCoversNoCondition)
+{
+    RegisterScreens();
+    QStringList covered;
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+        form->resize(size);
+        contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+            soft->SysOp->LastMp[2] = 3;
+            AccModule(*soft, 2);
+            TMpDivinFrame chart;
+            chart.ShowFrame(QString(), [](QObject *) {});
+            chart.MenuFrameShow(chart.MpButton);
+            chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
+            chart.MenuFrameClose();
+            TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+            ASSERT_TRUE(find);
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("%1 %2x%3: ").arg(Tag).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(toastchecks::Texts(form.get()).contains(Translate(QStringLiteral("TodayOk"))))
+                << where.toStdString();
+            for (const QString &line : toastchecks::Covered(form.get()))
+                covered << where + line;
+            if (size.width() == 800)
+                testpics::Save(form.get(), QStringLiteral("toast-qimen-search-today-") + Tag);
+            find->CancelButton->click();
+            WaitForRelease(); // the frame and the toast on it go with the chart
+        });
+    }
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

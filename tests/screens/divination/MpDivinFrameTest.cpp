@@ -1374,4 +1374,34 @@ TEST_F(MpDivinFrameTest, TheXuanGuaYearStripMarksTheCastsYear)
     }
 }
 
+// The back arrow stands at the bar's left edge as on every list and page,
+// the function button beside it (five apart, one arrow further where the
+// bar has no script button), for every cast module at a small screen's and
+// at a laptop's size.
+TEST_F(MpDivinFrameTest, TheBackArrowStandsAtTheLeftEdgeWithTheFunctionButtonBesideIt)
+{
+    QStringList misplaced;
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+        form->resize(size);
+        for (int module : {2, 5, 11, 12, 15, 16}) {
+            Open(module, 0);
+            QCoreApplication::processEvents();
+            const QPoint arrow = frame->CancelButton->mapTo(frame.get(), QPoint(0, 0));
+            const QPoint button = frame->MpButton->mapTo(frame.get(), QPoint(0, 0));
+            const int gap = 5 + (frame->DocButton->isHidden() ? frame->CancelButton->width() : 0);
+            const QString where =
+                QStringLiteral("module %1 at %2x%3: ").arg(module).arg(size.width()).arg(size.height());
+            if (arrow.x() != 0)
+                misplaced << where + QStringLiteral("arrow at x = %1").arg(arrow.x());
+            if (button.x() != frame->CancelButton->width() + gap)
+                misplaced << where + QStringLiteral("function button at x = %1").arg(button.x());
+            if (size.width() == 800 && module == 2)
+                testpics::Save(form.get(), QStringLiteral("back-arrow-cast-chart-800x600"));
+            frame->CancelButton->click();
+            WaitForRelease();
+        }
+    }
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace

@@ -2,9 +2,17 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
+#include "screens/personal/VojPersonalHelpers.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
+#include "support/ToastChecks.h"
+
+#include "foundation/platform/VojWorkPools.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmFG4s.h"
@@ -555,6 +563,59 @@ TEST_F(BirFrameTest, StopEndsTheSearchAndTheFinishStepStillRuns)
     QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
     EXPECT_TRUE(frame->ProgressBar1->isHidden());
     EXPECT_LT(frame->ProgressBar1->value(), 3000);
+}
+
+// Stopped part-way, the date search's closing toast says, below the count,
+// the last year it searched; a search run whole says only the count.
+TEST_F(BirFrameTest, AStoppedDateSearchSaysTheLastYearItSearched)
+{
+    TVojDate birth(soft->MyData().FateDate(), false);
+    form->resize(800, 600);
+    Show(true, true);
+    for (int p = 0; p < 4; ++p)
+        frame->MyFGsFrame->FG4sFrame->SetPillarValue(p, birth.P4[p].FG(), false);
+    frame->YearStartCB->setCurrentText("1");
+    frame->YearEndCB->setCurrentText("3000");
+    // A busy machine: the search's task waits for the one worker while the
+    // user stops it, so it searches its first year only.
+    QThreadPool *pool = SearchPool();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore busy;
+    const QFuture<void> other = QtConcurrent::run(pool, [&busy] { busy.acquire(); });
+    frame->FGToDateButton->click();
+    frame->FindStopButton->click();
+    busy.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 20000);
+    pool->setMaxThreadCount(threads);
+    const int count = frame->FGToDateListView->count();
+    const QString found =
+        count > 0 ? Translate(QStringLiteral("FGToDate")).replace(QStringLiteral("%d"), QString::number(count))
+                  : Translate(QStringLiteral("NoFGToDate"));
+    int year = 0;
+    for (const QString &toast : Toasts())
+        for (int y = 1; y < 3000 && !year; ++y)
+            if (toast == found + QLatin1Char('\n') + SearchStoppedText(QString::number(y)))
+                year = y;
+    EXPECT_EQ(year, 1) << Toasts().join(QStringLiteral(" | ")).toStdString();
+    for (int i = 0; i < count; ++i) {
+        TVojDate hit(false);
+        hit.SetInputDateTime(frame->FGToDateListView->item(i)->data(Qt::UserRole + 1).toDouble());
+        EXPECT_LE(hit.Year(), year + 1) << i; // a year's window reaches into the next
+    }
+    // Over the entry, the toast leaves its controls and the list free.
+    const QStringList covered = toastchecks::Covered(form.get());
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    testpics::Save(form.get(), QStringLiteral("toast-date-search-stopped-800x600"));
+
+    frame->YearStartCB->setCurrentText("1980");
+    frame->YearEndCB->setCurrentText("1990");
+    frame->FGToDateButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->SearchRunning() && !frame->FGToDateButton->isHidden(), 60000);
+    EXPECT_TRUE(
+        Toasts().contains(Translate(QStringLiteral("FGToDate"))
+                              .replace(QStringLiteral("%d"), QString::number(frame->FGToDateListView->count()))))
+        << Toasts().join(QStringLiteral(" | ")).toStdString();
 }
 
 // Pictures of the dialog with both kinds of input and of the place picker.

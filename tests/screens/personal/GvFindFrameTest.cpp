@@ -9,14 +9,17 @@
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
+#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/FrmMemo.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
@@ -32,6 +35,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -486,6 +490,43 @@ TEST_F(GvFindFrameTest, BuilderListsAndPhrases)
     natal.BuildProg();
     EXPECT_FALSE(natal.ProgStr.contains(Term::Flow[4]));
     natal.CancelButtonClick();
+}
+
+// Stopped part-way, the finder says below its criteria the last moment it
+// tested; a search run whole afterwards shows the criteria alone.
+TEST_F(GvFindFrameTest, AStoppedWalkSaysTheLastMomentItTested)
+{
+    Show();
+    finder->FindModeRB[1]->click();
+    finder->Condition() = QStringLiteral("紫微.命主=99"); // never holds
+    finder->StartDate->SetInputDateTime(now);
+    finder->EndDate->SetInputDateTime(now + 3000);
+    finder->FindButton->click();
+    const QString criteria = finder->MsgMemo->text();
+    TProgressFrame *progress = finder->ProgressFrame.Frame();
+    ASSERT_TRUE(progress);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return progress->ProgressBar->value() > progress->ProgressBar->minimum(); }, 60000));
+    progress->OkButtonClick();
+    WaitForSearch();
+    const QString said = finder->MsgMemo->text();
+    ASSERT_TRUE(said.startsWith(criteria + QLatin1Char('\n'))) << said.toStdString();
+    const QString line = said.mid(criteria.size() + 1);
+    // The moment named is one of the walk's steps past the first progress.
+    const double start = std::floor(now);
+    int step = -1;
+    for (int i = TGvFindTask::ProgressEvery - 1; i < TGvFindTask::StepCount(now, now + 3000) && step < 0; ++i)
+        if (line == SearchStoppedText(soft->SysOp->ShowDateYMD1(start + i * TGvFindTask::StepDays, true, false)))
+            step = i;
+    EXPECT_GE(step, 0) << line.toStdString();
+    if (finder->MessageBoxFrame && finder->MessageBoxFrame->IsAttached())
+        finder->MessageBoxFrame->OkButtonClick();
+    WaitForRelease();
+
+    finder->EndDate->SetInputDateTime(now + 1);
+    finder->ApplyRange(); // the results show: a new walk over the new range
+    WaitForSearch();
+    EXPECT_EQ(finder->MsgMemo->text(), criteria);
 }
 
 } // namespace

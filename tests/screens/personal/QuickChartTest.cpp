@@ -32,6 +32,7 @@
 #include "foundation/platform/VojClock.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
+#include "support/ToastChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,31 @@ TEST_F(QuickChartTest, TheModuleMenuTicksTheViewInForce)
         chart->MenuFrame->FrameClick();
         WaitUntil([] { return false; }, 250);
     }
+}
+
+// The quick chart opens its birth entry at once; the red note that the
+// moment is taken through the time zone speaks of the chart, so it waits
+// until the entry closes and never lies over the entry's keys; then it
+// shows, in its words, where it hides no control.
+TEST_F(QuickChartTest, TheTimeZoneNoteWaitsForTheEntryAndCoversNoControl)
+{
+    const VojClock::TFixedNow now(QDateTime(QDate(2031, 11, 2), QTime(9, 41)));
+    form->resize(800, 600);
+    // The person last opened had his moment taken through his time zone.
+    CoreSoft->MyData().FateDate().SetUseDateType(TUseDateType::Local);
+    ASSERT_TRUE(programscreens::TapModule(*form, 1, true));
+    auto *chart = static_cast<TMpFateFrame *>(form->ModuleScreenFrame(TModuleScreenKind::MpFate));
+    ASSERT_TRUE(FrameShowing(chart));
+    ASSERT_TRUE(WaitUntil([&] { return FrameShowing(chart->BirFrame.Frame()); }));
+    ASSERT_NE(CoreSoft->MyData().FateDate().UseDateType(), TUseDateType::Input);
+    const QString note = Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
+                         Translate(QStringLiteral("UseTimeZone1"));
+    EXPECT_FALSE(toastchecks::Texts(form.get()).contains(note)) << "over the entry";
+    chart->BirFrame->OkButton->click();
+    ASSERT_TRUE(WaitUntil([&] { return toastchecks::Texts(form.get()).contains(note); }, 2000));
+    const QStringList covered = toastchecks::Covered(form.get());
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    testpics::Save(form.get(), QStringLiteral("toast-quick-chart-zone-note-800x600"));
 }
 
 } // namespace

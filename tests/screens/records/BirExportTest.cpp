@@ -15,6 +15,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "support/Pictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -406,4 +407,74 @@ TEST_F(BirExportTest, ExportingAgainAsksAboutTheExportFileNotABackup)
     QFile kept(archive);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "the older export");
+}
+
+// An export whose archive is already in the backup folder asks whether to
+// replace it; the question and the message after it are answered with the
+// keyboard alone: the focus starts on OK and is seen there, Tab and the
+// arrows move it round the two buttons, Return takes the focused one, Esc
+// cancels whatever has the focus.
+TEST_F(BirExportTest, TheOverwriteQuestionIsAnsweredFromTheKeyboard)
+{
+    QDir().mkpath(BackupFolder());
+    const QString archive = QDir(BackupFolder()).filePath("VojBirExport.bir");
+    const int a = AddPerson("甲", 2);
+    soft->SysOp->LastBirGroup = 2;
+    form->resize(800, 600);
+    auto press = [](Qt::Key Key) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, Key);
+    };
+    struct Row
+    {
+        const char *What;
+        std::vector<Qt::Key> Keys;
+        bool Overwritten;
+    };
+    const std::vector<Row> rows = {
+        {"Return", {Qt::Key_Return}, true},
+        {"Esc", {Qt::Key_Escape}, false},
+        {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
+        {"Tab, Tab, Enter", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, true},
+        {"Left, Return", {Qt::Key_Left, Qt::Key_Return}, false},
+        {"Tab, Esc", {Qt::Key_Tab, Qt::Key_Escape}, false},
+    };
+    bool pictured = false;
+    for (const Row &r : rows) {
+        QFile::remove(archive);
+        ASSERT_TRUE(QFile(archive).open(QIODevice::WriteOnly)) << r.What; // an empty file in the way
+        TBackupFrame *backup = ExportTicked({a});
+        ASSERT_TRUE(backup);
+        TMessageDlgFrame *question = backup->MessageDlgFrame.Frame();
+        ASSERT_TRUE(question && question->IsAttached()) << r.What;
+        EXPECT_TRUE(question->CaptionLabel->text().startsWith(Translate(QStringLiteral("ExportExistsDlg"))))
+            << question->CaptionLabel->text().toStdString();
+        ASSERT_TRUE(question->OkButton->hasFocus()) << r.What;
+        // The focus is seen: the focused button is drawn otherwise than the
+        // same button without it.
+        const QImage focused = question->OkButton->grab().toImage();
+        question->CancelButton->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(question->OkButton->grab().toImage(), focused) << r.What;
+        question->OkButton->setFocus(Qt::TabFocusReason);
+        if (!pictured) {
+            testpics::Save(form.get(), QStringLiteral("export-overwrite-question-focus-on-ok"));
+            pictured = true;
+        }
+        for (Qt::Key key : r.Keys)
+            press(key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(question->IsAttached() && question->ModalResult == mrNone) << r.What << ": still asking";
+        EXPECT_EQ(QFileInfo(archive).size() > 0, r.Overwritten) << r.What;
+        if (r.Overwritten) {
+            // The message that the export is done goes with Return too.
+            ASSERT_TRUE(backup->MessageBoxFrame && backup->MessageBoxFrame->IsAttached()) << r.What;
+            EXPECT_TRUE(backup->MessageBoxFrame->OkButton->hasFocus()) << r.What;
+            press(Qt::Key_Return);
+        } else {
+            backup->CancelButtonClick();
+        }
+        WaitForRelease();
+        EXPECT_FALSE(backup->IsAttached()) << r.What;
+    }
 }

@@ -21,9 +21,11 @@
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
 #include "support/TextFit.h"
+#include "support/ToastChecks.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -487,6 +489,41 @@ TEST_F(BirsDBFrameTest, PicturesOfAListOfEachKind)
         EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << kind.Name << ":\n"
                                                              << textfit::NotWholeLines(form.get());
     }
+}
+
+// The Next button's toast on a list with no row highlighted keeps its words
+// and lies where it hides nothing the user needs: not the hint of an empty
+// list, not the one row listed, not the bars; at a laptop's and at a small
+// screen's size.
+TEST_F(BirsDBFrameTest, TheNextToastCoversNeitherTheHintNorARow)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1366, 768)})
+        for (const bool oneRow : {false, true}) {
+            const QString what = QStringLiteral("%1x%2 %3")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(oneRow ? QStringLiteral("one row") : QStringLiteral("empty"));
+            Exec("DELETE FROM BirCMDJ");
+            if (oneRow)
+                InsertCast("BirCMDJ", "問事業", 46000);
+            form->resize(size);
+            Show(2);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(frame->DBListView->count(), oneRow ? 1 : 0) << what.toStdString();
+            frame->DBListView->setCurrentItem(nullptr);
+            frame->NextFuncSB->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(toastchecks::Texts(form.get()).contains(Translate(QStringLiteral("DBNextMsg"))))
+                << what.toStdString();
+            const QStringList covered = toastchecks::Covered(form.get());
+            EXPECT_TRUE(covered.isEmpty()) << what.toStdString() << ":\n"
+                                           << covered.join(QLatin1Char('\n')).toStdString();
+            if (size.width() == 800)
+                testpics::Save(form.get(), QStringLiteral("toast-cast-list-next-") + (oneRow ? "one-row" : "empty"));
+            frame->CancelButtonClick();
+            WaitForRelease();
+            QTest::qWait(2000); // the toast goes
+        }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // page beside the results or under the drawer, the introduction over the
 // people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
+#include "screens/personal/VojPersonalHelpers.h"
 #include "support/ContrastWalk.h"
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -563,6 +565,48 @@ TEST_F(SeldayFindScreenTest, TheRowsReadInTheScreensLanguageAroundThePillars)
         WaitForRelease();
     }
     soft->SysOp->LangID = LangTW;
+}
+
+// Stopped part-way, the search says atop its summary the last day it
+// searched whole, which no listed row passes; the next run over a new
+// range, run whole, drops the line.
+TEST_F(SeldayFindScreenTest, AStoppedSearchSaysWhereItStopped)
+{
+    TSeldayFindFrame frame(form.get());
+    frame.ShowFrame(QString(), [](QObject *) {});
+    frame.StartDate->SetVojDate(1, 2026, 1, 1, 0, 0, 0, 0);
+    frame.EndDate->SetVojDate(1, 2276, 1, 1, 0, 0, 0, 0);
+    const double first = std::floor(frame.StartDate->InputDateTime());
+    TickActivity(frame, 2);
+    frame.FindButtonClick();
+    ASSERT_TRUE(frame.ProgressFrame);
+    TProgressFrame *progress = frame.ProgressFrame.Frame();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return progress->ProgressBar->value() > progress->ProgressBar->minimum(); }, 60000));
+    const QString summary = frame.SelMemo1->toPlainText();
+    progress->OkButtonClick();
+    ASSERT_TRUE(WaitRun(frame));
+    const QString line = frame.SelMemo1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    auto dateText = [](double Day) {
+        TWord y, m, d;
+        DecodeDayNumber(Day, y, m, d);
+        return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+    };
+    double reached = first - 2;
+    for (double d = first - 1; d < first + 91500 && reached < first - 1; ++d)
+        if (line == SearchStoppedText(dateText(d)))
+            reached = d;
+    ASSERT_GE(reached, first + 99) << line.toStdString() << " from " << dateText(first).toStdString();
+    EXPECT_EQ(frame.SelMemo1->toPlainText(), line + QLatin1Char('\n') + summary);
+    ASSERT_GT(frame.DateListView->count(), 0);
+    for (int i = 0; i < frame.DateListView->count(); ++i)
+        EXPECT_LE(std::floor(frame.DateListView->item(i)->data(TSeldayFindFrame::RowMomentRole).toDouble()),
+                  reached + 1)
+            << i;
+
+    frame.IncMonthButtonClick(false); // the 30 days before the start
+    ASSERT_TRUE(WaitRun(frame));
+    EXPECT_EQ(frame.SelMemo1->toPlainText(), summary);
 }
 
 } // namespace

@@ -278,6 +278,68 @@ TEST_F(FrameHostTest, EachButtonAndTapGivesItsResult)
     EXPECT_TRUE(log.Results.empty());
 }
 
+// The keyboard answers a question as any desktop dialog: the answer that
+// goes on has the focus, Return takes the focused button, Tab and the
+// arrows move the focus round the shown buttons only.
+TEST_F(FrameHostTest, ReturnTakesTheFocusedButtonAndTabMovesItRound)
+{
+    struct Row
+    {
+        const char *What;
+        TMsgDlgButtons Buttons;
+        std::vector<Qt::Key> Keys;
+        int Result;
+    };
+    const std::vector<Row> rows = {
+        {"ok/cancel, Return", mbOK | mbCancel, {Qt::Key_Return}, mrOk},
+        {"ok/cancel, Tab Return", mbOK | mbCancel, {Qt::Key_Tab, Qt::Key_Return}, mrCancel},
+        {"ok/cancel, Tab Tab Enter", mbOK | mbCancel, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, mrOk},
+        {"yes/no, Return", mbYes | mbNo, {Qt::Key_Return}, mrYes},
+        {"yes/no, Backtab Return", mbYes | mbNo, {Qt::Key_Backtab, Qt::Key_Return}, mrNo},
+        {"yes/no/cancel, Return", mbYes | mbNo | mbCancel, {Qt::Key_Return}, mrYes},
+        {"yes/no/cancel, Right Right Return",
+         mbYes | mbNo | mbCancel,
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return},
+         mrCancel},
+        {"yes/no/cancel, Left Return", mbYes | mbNo | mbCancel, {Qt::Key_Left, Qt::Key_Return}, mrCancel},
+        {"yes/no/cancel, Tab Esc", mbYes | mbNo | mbCancel, {Qt::Key_Tab, Qt::Key_Escape}, mrCancel},
+    };
+    // Something of the form below had the focus; it gets it back.
+    auto *below = new QLineEdit(form.get());
+    below->show();
+    below->setFocus();
+    TMessageDlgFrame frame;
+    for (const Row &r : rows) {
+        CloseLog log;
+        frame.ShowFrame(QStringLiteral("問題"), log.Handler(&frame), r.Buttons);
+        for (Qt::Key key : r.Keys) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus && frame.isAncestorOf(focus)) << r.What << ": the focus left the question";
+            QTest::keyClick(focus, key);
+        }
+        EXPECT_EQ(log.Results, std::vector<int>{r.Result}) << r.What;
+        EXPECT_EQ(QApplication::focusWidget(), below) << r.What;
+        frame.Detach();
+    }
+    EXPECT_TRUE(formKeys.empty()) << "a key that answered reached the form below";
+    TMessageBoxFrame message;
+    CloseLog log;
+    message.ShowFrame(QStringLiteral("訊息"), log.Handler(&message));
+    EXPECT_TRUE(message.OkButton->hasFocus());
+    QTest::keyClick(message.OkButton, Qt::Key_Tab);
+    EXPECT_TRUE(message.OkButton->hasFocus());
+    QTest::keyClick(message.OkButton, Qt::Key_Return);
+    EXPECT_EQ(log.Results, std::vector<int>{mrOk});
+    // The screen lock's entry: Return after the digits is OK.
+    TPasswordFrame lock;
+    CloseLog locked;
+    lock.ShowFrame(QString(), locked.Handler(&lock), 1);
+    QTest::keyClicks(lock.PasswordEdit1, QStringLiteral("1234"));
+    QTest::keyClick(lock.PasswordEdit1, Qt::Key_Return);
+    EXPECT_EQ(locked.Results, std::vector<int>{mrOk});
+    EXPECT_EQ(lock.PasswordEdit1->text(), QStringLiteral("1234"));
+}
+
 TEST_F(FrameHostTest, MessageClosesWithOkEvenWhileTheKeyboardShows)
 {
     TMessageBoxFrame frame;

@@ -9,6 +9,8 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 
+#include "foundation/lang/VojLangWords.h"
+
 #include "controls/style/VojImageDM.h"
 #include "controls/style/VojStyleManager.h"
 #include "support/TestEnv.h"
@@ -96,6 +98,24 @@ TEST_F(FramePicturesTest, MessageAndQuestion)
     question.ShowFrame(QStringLiteral("要儲存變更的設定嗎？"), {}, mbYes | mbNo | mbCancel);
     EXPECT_FALSE(Save(QStringLiteral("frame_question")).isNull());
     question.CancelButton->click();
+}
+
+// The overwrite question in English with the focus on OK, as it shows, and
+// confirmed with Return.
+TEST_F(FramePicturesTest, QuestionConfirmedWithReturn)
+{
+    GlobalLang->SetLangID(LangEN);
+    form->resize(800, 600);
+    TMessageDlgFrame question;
+    int result = mrNone;
+    question.ShowFrame(
+        Translate(QStringLiteral("ExportExistsDlg")) + QStringLiteral("\nVojBirExport.bir"),
+        [&](QObject *) { result = question.ModalResult; }, mbOK | mbCancel);
+    EXPECT_EQ(question.OkButton->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(question.OkButton->hasFocus());
+    EXPECT_FALSE(Save(QStringLiteral("frame_question_focus_on_ok_en")).isNull());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(result, mrOk);
 }
 
 TEST_F(FramePicturesTest, MenuUnderAndOverItsAnchor)
