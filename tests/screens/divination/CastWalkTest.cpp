@@ -509,18 +509,20 @@ TEST_F(CastWalkTest, ATimeCastForAnotherHourShowsThatMomentInTheDialogTheChartAn
         Edit.OkButton->click();
         WalkWaitForRelease();
     };
+    // In the delivered style's font, as a user sees the rows.
+    const contrastwalk::TDeliveredStyle delivered(QStringLiteral("Light"));
     for (const bool english : {false, true}) {
         std::optional<englishforms::TEnglishScope> scope;
+        // A new start, its screens made in the language of the round.
+        form.reset();
+        WalkWaitForRelease();
+        form = programscreens::ShowAgreedForm(QSize(900, 760));
+        ASSERT_TRUE(form);
+        CoreSoft->SysOp->Remind.fill(false);
         if (english) {
-            // A new start in English: the screens are made in that language.
-            form.reset();
-            WalkWaitForRelease();
-            form = programscreens::ShowAgreedForm(QSize(900, 760));
-            ASSERT_TRUE(form);
             scope.emplace();
             GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
             CoreSoft->SysOp->LangID = LangEN;
-            CoreSoft->SysOp->Remind.fill(false);
         }
         for (const auto &c : casts) {
             const QString name = QStringLiteral("%1%2").arg(QLatin1String(c.Name), english ? "-en" : "");
@@ -573,7 +575,9 @@ TEST_F(CastWalkTest, ATimeCastForAnotherHourShowsThatMomentInTheDialogTheChartAn
             const QRect rect = records->DBListView->visualItemRect(row);
             const QFontMetrics metrics(records->DBListView->font());
             const int textLeft = records->DBListView->iconSize().width() + 8;
-            EXPECT_GE(rect.height(), lines.size() * metrics.lineSpacing()) << rect.height();
+            constexpr int padding = 2 * 4; // the rows' padding above and below
+            EXPECT_GE(rect.height(), lines.size() * metrics.lineSpacing() + padding)
+                << rect.height() << " for lines of " << metrics.lineSpacing();
             for (const QString &line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), rect.width() - textLeft) << line.toStdString();
             testpics::Save(form.get(), QStringLiteral("time-cast-hour1-list-") + name);
