@@ -38,7 +38,9 @@ const TVojDate *TimeCastMomentApart(const TVojSoft &Soft, const TCustomVojDivin 
     const int timeType = IsPlumEngine(Divin) ? 1 : 2;
     if (record.UseFG || record.GetType != timeType)
         return nullptr;
-    const auto minute = [](const TVojDate &Date) { return std::llround(Date.DateTime() * 1440); };
+    // By the clock's minute, as both are shown (a day number's last digits
+    // are not exact, hence the small allowance).
+    const auto minute = [](const TVojDate &Date) { return std::floor(Date.DateTime() * 1440 + 1e-6); };
     return minute(record.GetDivinDate()) == minute(record.DivinDate()) ? nullptr : &record.GetDivinDate();
 }
 
