@@ -1,10 +1,13 @@
 #include "charts/divin/VojMpShowDivinBase.h"
 
+#include "calendar/date/VojDate.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "core/soft/VojSoft.h"
 #include "engines/divin/VojDivin.h"
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/TermTable.h"
+
+#include <cmath>
 
 bool IsPlumEngine(const TCustomVojDivin &Divin)
 {
@@ -27,6 +30,18 @@ const TCustomMyDivin &DivinRecord(const TVojSoft &Soft, const TCustomVojDivin &D
     if (const auto *divin = dynamic_cast<const TVojDivin *>(&Divin))
         return divin->MyDivin();
     return Soft.VojDivin->MyDivin();
+}
+
+const TVojDate *TimeCastMomentApart(const TVojSoft &Soft, const TCustomVojDivin &Divin)
+{
+    const TCustomMyDivin &record = DivinRecord(Soft, Divin);
+    const int timeType = IsPlumEngine(Divin) ? 1 : 2;
+    if (record.UseFG || record.GetType != timeType)
+        return nullptr;
+    // By the clock's minute, as both are shown (a day number's last digits
+    // are not exact, hence the small allowance).
+    const auto minute = [](const TVojDate &Date) { return std::floor(Date.DateTime() * 1440 + 1e-6); };
+    return minute(record.GetDivinDate()) == minute(record.DivinDate()) ? nullptr : &record.GetDivinDate();
 }
 
 TAlphaColor FiveColorOf(const TVojSoft &Soft, int Five)

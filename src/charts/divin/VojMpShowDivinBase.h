@@ -10,6 +10,7 @@
 
 class TCustomMyDivin;
 class TCustomVojDivin;
+class TVojDate;
 class TVojHexagramOp;
 class TVojSoft;
 
@@ -37,6 +38,10 @@ const TVojHexagramOp &DivinOptions(const TVojSoft &Soft, const TCustomVojDivin &
 // The cast record of the engine, chosen the same way.
 const TCustomMyDivin &DivinRecord(const TVojSoft &Soft, const TCustomVojDivin &Divin);
 bool IsPlumEngine(const TCustomVojDivin &Divin);
+// The moment a time cast's hexagram was made for, when it is not the cast
+// date (whose pillars the chart shows) to the minute; null for a cast of
+// any other kind or one given by pillars.
+const TVojDate *TimeCastMomentApart(const TVojSoft &Soft, const TCustomVojDivin &Divin);
 
 // FiveColor of the natal options for element Five; black outside 0..4.
 TAlphaColor FiveColorOf(const TVojSoft &Soft, int Five);

@@ -105,11 +105,20 @@ void DrawDivinSummary(const TVojSoft &Soft, TCanvas &Canvas, const QRectF &Rect,
     const TCustomMyDivin &record = DivinRecord(Soft, Divin);
     grid.FillRect(Canvas, 0, 0, 3, 1, DivinColor::Seashell, 0);
     grid.FillRect(Canvas, 0, 1, 2, 6, DivinColor::LightYellow, 0);
-    if (record.UseFG)
+    if (record.UseFG) {
         DrawGridText(grid, Canvas, MpColor::TextGrey, Translate(QStringLiteral("InputFG4")), 0, 0, 3, 1, -0.9);
-    else
+    } else if (const TVojDate *moment = TimeCastMomentApart(Soft, Divin)) {
+        // The hexagram of a time cast made for another moment than the cast
+        // date comes from that moment: it stands under the date, so that the
+        // chart says what its lines were made of.
+        DrawGridText(grid, Canvas, MpColor::Red, Soft.SysOp->ShowDateYMD1(record.DivinDate().DateTime(), false, false),
+                     0, 0, 3, 0.55, -0.9);
+        DrawGridText(grid, Canvas, MpColor::Blue, Soft.SysOp->ShowDateYMD1(moment->DateTime(), true, false), 0, 0.55, 3,
+                     0.45, -0.9);
+    } else {
         DrawGridText(grid, Canvas, MpColor::Red, Soft.SysOp->ShowDateYMD1(record.DivinDate().DateTime(), false, false),
                      0, 0, 3, 1, -0.9);
+    }
     static constexpr std::array<std::array<int, 3>, 4> captions = {{{2, 0, 1}, {0, 1, 1}, {9, 0, 7}, {1, 1, 7}}};
     for (const auto &[entry, x, y] : captions)
         DrawGridTextV(grid, Canvas, MpColor::Black, CharOf(TermAt(Term::MpDivinMisc, entry), 0), x, y, 1, 1, 0.9);

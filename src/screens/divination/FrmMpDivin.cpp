@@ -32,6 +32,7 @@
 #include "charts/sixz/VojMpGold.h"
 #include "charts/sixz/VojMpSixz.h"
 #include "core/modules/VojSoftConsts.h"
+#include "engines/divin/VojMyDivin.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/VojTermEnglish.h"
 #include "foundation/lang/TermTable.h"
@@ -131,6 +132,10 @@ void TMpDivinFrame::ShowNewOrStored(const QString &Caption1, TNotifyEvent DoClos
         // A quick cast is of the present moment, whatever date the engine
         // last held (a day picked in the month calendar, the program's start).
         record->CastDate().Today();
+        // A time cast taken from it starts there too, not at the moment of
+        // the program's start or of the last time cast.
+        if (auto *hexagram = dynamic_cast<TCustomMyDivin *>(record))
+            hexagram->GetDivinDate().Today();
         if (module != ModBgDivin)
             AccModule(*CoreSoft, module);
     }

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
@@ -266,7 +268,12 @@ void TBirsDBFrame::AddRow(const TBirsItem &Item)
     const auto picture = Pictures.find(Item.Picture);
     if (picture != Pictures.end())
         row->setIcon(QIcon(QPixmap::fromImage(picture->second)));
-    row->setSizeHint(QSize(0, 64));
+    // As designed, or as tall as the lines need in the font in force (a
+    // style's larger font would cut the last line off): the rows' padding
+    // of 4 above and below, their border and the item's own margins.
+    const int lines = int(text.count(u'\n')) + 1;
+    const int need = lines * QFontMetrics(DBListView->font()).lineSpacing() + 2 * 4 + 1 + 2 * 2;
+    row->setSizeHint(QSize(0, std::max(64, need)));
 }
 
 void TBirsDBFrame::SelectRow(QListWidgetItem *Item)

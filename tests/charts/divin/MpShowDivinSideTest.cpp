@@ -70,6 +70,44 @@ TEST_F(DivinSide, SummaryNamesTheHexagramsAndTheQuestion)
     EXPECT_EQ(ColorIn(entered, R, 3, 13, 0, 0, 3, 1), MpColor::TextGrey);
 }
 
+// A time cast made for another moment than its cast date names that moment
+// under the date; any other cast, or one made for its cast date to the
+// minute, shows the date alone.
+TEST_F(DivinSide, SummaryDateNamesTheMomentOfATimeCastMadeForAnother)
+{
+    TMyDivin &record = divin->MyDivin();
+    record.DivinDate().SetVojDate(1, 2026, 12, 25, 13, 4, 0, 0);
+    const QString date = soft->SysOp->ShowDateYMD1(record.DivinDate().DateTime(), false, false);
+    struct Case
+    {
+        int GetType;
+        int Hour, Minute, Second;
+        bool Apart;
+    };
+    const Case cases[] = {
+        {2, 1, 4, 0, true},    // the hour set on the time page
+        {2, 13, 5, 0, true},   // a minute on
+        {2, 13, 4, 30, false}, // the same minute
+        {0, 1, 4, 0, false},   // a coin cast: its time-cast moment is not its numbers
+        {1, 1, 4, 0, false},   {3, 1, 4, 0, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.GetType << " " << k.Hour << ":" << k.Minute << ":" << k.Second);
+        record.GetType = std::uint8_t(k.GetType);
+        record.GetDivinDate().SetVojDate(1, 2026, 12, 25, k.Hour, k.Minute, k.Second, 0);
+        TRecordingCanvas c;
+        DrawDivinSummary(*soft, c, R, *divin);
+        const QString moment = soft->SysOp->ShowDateYMD1(record.GetDivinDate().DateTime(), true, false);
+        EXPECT_EQ(TextIn(c, R, 3, 13, 0, 0, 3, 1), k.Apart ? date + moment : date);
+        EXPECT_EQ(TimeCastMomentApart(*soft, *divin) != nullptr, k.Apart);
+    }
+    record.GetType = 2;
+    record.UseFG = true; // pillars given: no date, no moment
+    TRecordingCanvas entered;
+    DrawDivinSummary(*soft, entered, R, *divin);
+    EXPECT_EQ(TextIn(entered, R, 3, 13, 0, 0, 3, 1), Translate(QStringLiteral("InputFG4")));
+}
+
 TEST_F(DivinSide, HexagramMarkTakesTheFirstRuleThatHolds)
 {
     struct Case

@@ -16,6 +16,7 @@
 #include "screens/selday/FrmMonth.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/html/FrmDates.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/main/FrmAgree.h"
 #include "shell/main/VojMainForm.h"
@@ -24,12 +25,15 @@
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"
+#include "calendar/stems/VojFateFunc.h"
+#include "charts/divin/VojMpDivin.h"
 #include "calendar/zone/VojTimeZone.h"
 #include "controls/style/VojImageDM.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/soft/VojSoft.h"
 #include "engines/base/VojMyData.h"
+#include "engines/divin/VojMyDivin.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangStr.h"
 #include "foundation/lang/VojLangWords.h"
@@ -42,6 +46,7 @@
 #include "support/EnglishForms.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
+#include "support/TestEnv.h"
 #include "support/TextFit.h"
 
 #include <QDir>
@@ -59,6 +64,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -461,3 +467,121 @@ TEST_F(CastWalkTest, TheMainFormAndANatalChartAtTwoSizesInBothStylesAndLanguages
 }
 
 } // namespace
+
+// A time cast made for another hour than the present one, the way a user
+// makes it: the hour typed on the time page's keypad. The dialog shows the
+// hour set, the chart names the moment its hexagram was made for beside the
+// cast date, and the person's list shows that moment whole.
+TEST_F(CastWalkTest, ATimeCastForAnotherHourShowsThatMomentInTheDialogTheChartAndTheList)
+{
+    const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 12, 25), QTime(13, 4), QTimeZone("Asia/Taipei")));
+    CoreSoft->SysOp->Remind.fill(false);
+    const struct
+    {
+        int Module;
+        int TimeItem; // of the cast menu and of the list's add menu
+        const char *Name;
+    } casts[] = {{5, 2, "sixline"}, {15, 4, "plum"}};
+    const auto openedForm = [&] {
+        TEditDivinFrame *edit = nullptr;
+        WaitUntil([&] {
+            for (TEditDivinFrame *f : form->findChildren<TEditDivinFrame *>())
+                if (FrameShowing(f))
+                    edit = f;
+            return edit != nullptr;
+        });
+        return edit;
+    };
+    // Types the hour on the keypad and checks the dialog shows it.
+    const auto castForOneOClock = [&](TEditDivinFrame &Edit, const QString &Name) {
+        Edit.ItemEdit->setText(QStringLiteral("Hr1"));
+        auto *dates = Edit.findChild<TDatesFrame *>();
+        ASSERT_TRUE(dates && dates->isVisible());
+        // The page starts at the present moment.
+        EXPECT_EQ(QStringList({dates->DayLabel->text(), dates->HourLabel->text(), dates->MinuteLabel->text()}),
+                  QStringList({QStringLiteral("25"), QStringLiteral("13"), QStringLiteral("4")}));
+        dates->SB[1]->click();
+        dates->HourSB->click();
+        EXPECT_EQ(dates->HourLabel->text(), QStringLiteral("1"));
+        EXPECT_EQ(dates->MinuteLabel->text(), QStringLiteral("4"));
+        EXPECT_EQ(dates->HourCB->currentIndex(), GetHourCBIndex(1, dates->HourMode));
+        testpics::Save(form.get(), Name);
+        Edit.OkButton->click();
+        WalkWaitForRelease();
+    };
+    // In the delivered style's font, as a user sees the rows.
+    const contrastwalk::TDeliveredStyle delivered(QStringLiteral("Light"));
+    for (const bool english : {false, true}) {
+        std::optional<englishforms::TEnglishScope> scope;
+        // A new start, its screens made in the language of the round.
+        form.reset();
+        WalkWaitForRelease();
+        form = programscreens::ShowAgreedForm(QSize(900, 760));
+        ASSERT_TRUE(form);
+        CoreSoft->SysOp->Remind.fill(false);
+        if (english) {
+            scope.emplace();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+            CoreSoft->SysOp->LangID = LangEN;
+        }
+        for (const auto &c : casts) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(c.Name), english ? "-en" : "");
+            SCOPED_TRACE(name.toStdString());
+            // A quick cast from the module list: the chart.
+            Tap(c.Module, true);
+            auto *cast = static_cast<TMpDivinFrame *>(form->ModuleScreenFrame(K::MpDivin));
+            ASSERT_TRUE(FrameShowing(cast));
+            ASSERT_TRUE(cast->MenuFrame && cast->MenuFrame->IsAttached());
+            cast->MenuFrame->MenuListViewItemClickEx(c.TimeItem, false);
+            TEditDivinFrame *edit = openedForm();
+            ASSERT_TRUE(edit);
+            castForOneOClock(*edit, QStringLiteral("time-cast-hour1-dialog-") + name);
+            const TCustomMyDivin &record = *static_cast<const TCustomMyDivin *>(ModuleCastRecord(*CoreSoft, c.Module));
+            ASSERT_EQ(record.GetDivinDate().Hour(), 1);
+            ASSERT_EQ(record.DivinDate().Hour(), 13);
+            auto *chart = dynamic_cast<TVojMpDivin *>(cast->NowMp);
+            ASSERT_TRUE(chart);
+            WaitUntil([] { return false; }, 100);
+            const QList<picturecheck::TDrawnText> drawn = picturecheck::DrawnTexts(*chart);
+            const QString moment = CoreSoft->SysOp->ShowDateYMD1(record.GetDivinDate().DateTime(), true, false);
+            EXPECT_TRUE(picturecheck::Shows(drawn, moment)) << moment.toStdString() << " in\n"
+                                                            << picturecheck::Lines(picturecheck::Texts(drawn));
+            EXPECT_TRUE(picturecheck::Outside(drawn).isEmpty()) << picturecheck::Lines(picturecheck::Outside(drawn));
+            testpics::Save(form.get(), QStringLiteral("time-cast-hour1-chart-") + name);
+            cast->CancelButtonClick();
+            WalkWaitForRelease();
+
+            // Stored from the person's chart records: the list's row.
+            TBirsDBFrame *records = OpenChartRecords(c.Module);
+            ASSERT_NE(records, nullptr);
+            records->DBMenuButtonClick();
+            ASSERT_TRUE(records->MenuFrame && records->MenuFrame->IsAttached());
+            records->MenuFrame->MenuListViewItemClickEx(c.TimeItem, false);
+            edit = openedForm();
+            ASSERT_TRUE(edit);
+            castForOneOClock(*edit, QStringLiteral("time-cast-hour1-add-") + name);
+            if (auto *opened = static_cast<TMpDivinFrame *>(records->ChartFrame.data()); FrameShowing(opened)) {
+                PassGuide(*opened);
+                opened->CancelButtonClick();
+                WalkWaitForRelease();
+            }
+            ASSERT_GE(records->DBListView->count(), 1);
+            QListWidgetItem *row = records->DBListView->item(0);
+            const QStringList lines = row->text().split(u'\n');
+            ASSERT_EQ(lines.size(), 3) << row->text().toStdString();
+            EXPECT_EQ(lines[0], QStringLiteral("Hr1"));
+            EXPECT_TRUE(lines[2].endsWith(QStringLiteral(": 25/12/2026(01:04)"))) << lines[2].toStdString();
+            // Each line whole in its row.
+            const QRect rect = records->DBListView->visualItemRect(row);
+            const QFontMetrics metrics(records->DBListView->font());
+            const int textLeft = records->DBListView->iconSize().width() + 8;
+            constexpr int padding = 2 * 4; // the rows' padding above and below
+            EXPECT_GE(rect.height(), lines.size() * metrics.lineSpacing() + padding)
+                << rect.height() << " for lines of " << metrics.lineSpacing();
+            for (const QString &line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), rect.width() - textLeft) << line.toStdString();
+            testpics::Save(form.get(), QStringLiteral("time-cast-hour1-list-") + name);
+            LeaveRecords();
+        }
+    }
+}
