@@ -421,8 +421,9 @@ TEST_F(MainFormEnglishTest, SettingsNameEveryModuleAsTheModuleListDoes)
         const QImage mainPicture = testpics::Grab(form.get());
         TSysOpFrame *top = OpenSettings();
         ASSERT_TRUE(top && Attached(top));
-        if (english)
+        if (english) {
             EXPECT_EQ(top->CaptionLabel->text(), QStringLiteral("Settings (#1)"));
+        }
         testpics::SaveSideBySide({mainPicture, testpics::Grab(form.get())},
                                  QStringLiteral("settings-beside-main-form-") + (english ? "en" : "tw"));
         int modules = 0;
@@ -466,9 +467,10 @@ TEST_F(MainFormEnglishTest, SettingsNameEveryModuleAsTheModuleListDoes)
             WaitForRelease();
         }
         EXPECT_EQ(modules, 16);
-        if (english)
+        if (english) {
             EXPECT_EQ(top->Item(top->RowOf(QStringLiteral("Def.All"))).Text,
                       QStringLiteral("Restore all default settings"));
+        }
         top->CancelButton->click();
         WaitForRelease();
         form->close();
