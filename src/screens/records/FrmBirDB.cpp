@@ -264,9 +264,9 @@ QWidget *TBirDBFrame::BuildSelBar()
     BirSelCloseSB = NewButton(bar, QStringLiteral("BirSelCloseSB"), QStringLiteral("關選"));
     BirSelAllSB = NewButton(bar, QStringLiteral("BirSelAllSB"), QStringLiteral("全選"));
     BirUnSelAllSB = NewButton(bar, QStringLiteral("BirUnSelAllSB"), QStringLiteral("全消"));
-    BirSelGroupSB = NewButton(bar, QStringLiteral("BirSelGroupSB"), QStringLiteral("類別"));
     BirSelDelSB = NewButton(bar, QStringLiteral("BirSelDelSB"), QStringLiteral("刪除"));
-    for (QToolButton *button : {BirSelCloseSB, BirSelAllSB, BirUnSelAllSB, BirSelGroupSB, BirSelDelSB}) {
+    BirSelGroupSB = NewButton(bar, QStringLiteral("BirSelGroupSB"), QStringLiteral("轉類"));
+    for (QToolButton *button : {BirSelCloseSB, BirSelAllSB, BirSelDelSB, BirSelGroupSB, BirUnSelAllSB}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->addWidget(button);
     }

@@ -25,6 +25,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -243,6 +244,26 @@ TEST_F(BirTickTest, MenusHoldTheirEntriesInOrder)
     WaitForRelease();
     browser->BirListModel->TickAll(true);
     testpics::Save(form.get(), "records-tick-mode");
+}
+
+// Both bottom bars read from left to right as the chart-record list of one
+// person reads them, the tick bar with its group move between delete and
+// untick-all.
+TEST_F(BirTickTest, TheBottomBarsReadInTheirDesignedOrder)
+{
+    const auto texts = [](const QWidget *Bar) {
+        QStringList shown;
+        for (int i = 0; i < Bar->layout()->count(); ++i)
+            if (const auto *button = qobject_cast<const QToolButton *>(Bar->layout()->itemAt(i)->widget()))
+                shown << button->text();
+        return shown;
+    };
+    AddPerson("陳", 2);
+    ShowBrowser();
+    EXPECT_EQ(texts(browser->BirToolBar), (QStringList{"複選", "修改", "刪除", "下一步"}));
+    browser->BirSelFuncSB->click();
+    ASSERT_FALSE(browser->BirSelFuncToolBar->isHidden());
+    EXPECT_EQ(texts(browser->BirSelFuncToolBar), (QStringList{"關選", "全選", "刪除", "轉類", "全消"}));
 }
 
 } // namespace
