@@ -28,9 +28,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
@@ -466,12 +466,9 @@ void THouseDrawFrame::MapFrameClose()
 
 void THouseDrawFrame::OpenPhotoDialog()
 {
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     auto *dialog = new QFileDialog(this, Translate(QStringLiteral("mmPhoto")),
                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                   QStringLiteral("(%1)").arg(patterns.join(u' ')));
+                                   PictureFileFilter());
     dialog->setObjectName(QStringLiteral("OpenDialog1"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -197,10 +196,11 @@ void TBirFrame::ImageCBChange(int Index)
         return;
     TMyData &data = *VojFateTemp->MyData;
     if (Index == PhotoMenuID) {
-        const QString file =
-            OpenDialog1 ? OpenDialog1()
-                        : QFileDialog::getOpenFileName(
-                              this, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        const QString file = OpenDialog1 ? OpenDialog1()
+                                         : QFileDialog::getOpenFileName(
+                                               this, Translate(QStringLiteral("mmPhoto")),
+                                               QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                               PictureFileFilter());
         QFile picture(file);
         QImage image;
         // A file that cannot be read or decoded changes nothing.

@@ -72,7 +72,7 @@ void TFG4sFrame::ShowVH(int VH)
     static constexpr QPoint vertButtons[4] = {{50, 10}, {50, 70}, {50, 130}, {50, 190}};
     for (int i = 0; i < 4; ++i) {
         FGButton[i]->resize(horz ? qMin(w, h) : qMax(w, h), horz ? qMax(w, h) : qMin(w, h));
-        // Labels stand above the horizontal buttons, beside the vertical ones.
+        // Labels stand under the horizontal buttons, beside the vertical ones.
         FGLabel[i]->move(horz ? horzLabels[i] + QPoint(0, qMax(w, h) + 4) : vertLabels[i]);
         FGButton[i]->move(horz ? horzButtons[i] : vertButtons[i]);
     }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QRawFont>
 #include <QPalette>
 #include <QTimer>
@@ -120,6 +121,14 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor)
     }
     Combo->setFocus();
     Combo->showPopup();
+}
+
+QString PictureFileFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("(%1)").arg(patterns.join(u' '));
 }
 
 int TextToIntDef(const QString &Text, int Default)

@@ -41,13 +41,17 @@
 #include <QRawFont>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -449,6 +453,28 @@ TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreada
     const QSize cropped = frame->VojFateTemp->MyData->Photo.size();
     EXPECT_NEAR(cropped.width(), 40, 1) << "a square as wide as the photo";
     EXPECT_NEAR(cropped.height(), 40, 1);
+}
+
+// The chooser the photo menu opens lists every picture the program can
+// read, not every file of the folder.
+TEST_F(BirFrameTest, PhotoChooserOffersThePictureKindsItCanRead)
+{
+    Show(false, false);
+    frame->CameraButton->click();
+    frame->ImageCB->hidePopup();
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        filters = chooser->nameFilters();
+        chooser->reject();
+    });
+    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    ASSERT_EQ(filters.size(), 1);
+    for (const char *kind : {"*.png", "*.jpg", "*.jpeg", "*.bmp"})
+        EXPECT_TRUE(filters.front().split(QRegularExpression(QStringLiteral("[ ()]"))).contains(QLatin1String(kind)))
+            << kind << " in " << filters.front().toStdString();
+    EXPECT_TRUE(frame->VojFateTemp->MyData->Photo.isNull()) << "a closed chooser changes nothing";
 }
 
 // In English the photo menu, its delete question and the place dialog's
