@@ -107,9 +107,13 @@ bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == form_ && Event->type() == QEvent::Resize) {
         for (QWidget *f : Objects())
             f->setGeometry(form_->rect());
+    } else if (Event->type() == QEvent::KeyPress && IsFirstKeyReceiver(Watched)) {
+        pressed_.insert(static_cast<QKeyEvent *>(Event)->key());
     } else if (Event->type() == QEvent::KeyRelease && IsFirstKeyReceiver(Watched)) {
         auto *key = static_cast<QKeyEvent *>(Event);
-        if (key->isAutoRepeat())
+        // Only the release of a key pressed here: a pop-up list or menu that
+        // closed on the press (Esc, Enter) has had its key.
+        if (key->isAutoRepeat() || !pressed_.remove(key->key()))
             return false;
         int code = VojKeyCode(key);
         QChar ch = key->text().isEmpty() ? QChar() : key->text().at(0);

@@ -1,7 +1,8 @@
 #pragma once
 // The form that carries the overlay frames: frames are attached to it as
 // children that fill it, above everything attached before them, and the
-// key handler in force (OnKeyUp) gets every key released on it. The main
+// key handler in force (OnKeyUp) gets every key pressed and released on it
+// (a key pressed in a pop-up that closed on the press is not). The main
 // form makes one host for itself and publishes it with SetMainFrameHost;
 // keys count as released on the form when its window has the focus;
 // every frame attaches to that host. Main thread only.
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class TFrameHost : public QObject
@@ -49,6 +51,7 @@ private:
     QPointer<QWidget> form_;
     TKeyEvent onKeyUp_;
     QList<QPointer<QWidget>> frames_;
+    QSet<int> pressed_; // keys pressed on the form and not yet released
 };
 
 // The main form's host, or null. Not owned here.

@@ -46,11 +46,13 @@ protected:
         DoneGlobalLang();
     }
 
-    // Releases Key as the window system would: on the focus widget, else on
-    // the form.
+    // Presses and releases Key as the window system would: on the focus
+    // widget, else on the form.
     void ReleaseKey(Qt::Key Key)
     {
         QWidget *focus = QApplication::focusWidget();
+        QTest::keyPress(focus ? focus : form.get(), Key);
+        focus = QApplication::focusWidget();
         QTest::keyRelease(focus ? focus : form.get(), Key);
     }
     void WaitForRelease() { WaitForFrameRelease(); }
