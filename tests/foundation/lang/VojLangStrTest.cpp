@@ -194,18 +194,18 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 654); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 662); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
-    EXPECT_EQ(keys.indexOf("DocRefMsg"), 563);
+    EXPECT_EQ(keys.indexOf("DocRefMsg"), 565);
     QStringList unique = keys;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 654);
-    EXPECT_EQ(cn.size(), 654);
-    EXPECT_EQ(jp.size(), 653); // without AICopyOk
-    EXPECT_EQ(en.size(), 653);
+    EXPECT_EQ(tw.size(), 662);
+    EXPECT_EQ(cn.size(), 662);
+    EXPECT_EQ(jp.size(), 661); // without AICopyOk
+    EXPECT_EQ(en.size(), 661);
 
     TLang store;
     store.AddLang("tw", tw);
