@@ -694,14 +694,8 @@ namespace {
 TEST_F(CMDJFindTest, AStoppedSearchSaysUpToWhichDayItsRowsGo)
 {
     RegisterScreens();
-    soft->SysOp->LastMp[2] = 3;
-    AccModule(*soft, 2);
     TMpDivinFrame chart;
-    chart.ShowFrame(QString(), [](QObject *) {});
-    chart.MenuFrameShow(chart.MpButton);
-    chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
-    chart.MenuFrameClose();
-    TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+    TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
     ASSERT_TRUE(find);
     find->StartDate->SetVojDate(1, 2024, 6, 10, 0, 0, 0, 0);
     find->EndDate->SetVojDate(1, 2124, 6, 10, 0, 0, 0, 0);
@@ -758,16 +752,9 @@ TEST_F(CMDJFindTest, TheTodayToastOfTheFirstShowingCoversNoCondition)
     for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
         form->resize(size);
         contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
-            soft->SysOp->LastMp[2] = 3;
-            AccModule(*soft, 2);
             TMpDivinFrame chart;
-            chart.ShowFrame(QString(), [](QObject *) {});
-            chart.MenuFrameShow(chart.MpButton);
-            chart.MenuFrame->MenuIndex = chart.CMDJFindMenuID;
-            chart.MenuFrameClose();
-            TCMDJFindFrame *find = chart.CMDJFindFrame.Frame();
+            TCMDJFindFrame *find = OpenFromTheChartsMenu(chart);
             ASSERT_TRUE(find);
-            QCoreApplication::processEvents();
             const QString where = QStringLiteral("%1 %2x%3: ").arg(Tag).arg(size.width()).arg(size.height());
             EXPECT_TRUE(toastchecks::Texts(form.get()).contains(Translate(QStringLiteral("TodayOk"))))
                 << where.toStdString();
