@@ -5,6 +5,8 @@
 #include "screens/house/FrmHouse.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/main/VojMainForm.h"
+#include "support/MainFormStart.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "screens/personal/VojScreensRegistry.h"
 #include "shell/main/VojModuleScreens.h"
 #include "screens/personal/VojDragScroll.h"
+#include "screens/personal/VojRemindOverlay.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 #include "screens/scripts/FrmProgList.h"
