@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 TVojFrame::TVojFrame(const QString &Name, TFrameShowType ShowType, float Width, float Height, QWidget *AOwner)
@@ -139,6 +140,23 @@ void TVojFrame::FrameKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
         Key = 0;
     else if (Key == vkHardwareBack || Key == vkEscape)
         BackKeyClick(BackButton, Key, BackKeyboardTest);
+    else if (Key == 13)
+        ReturnKeyClick(Key);
+}
+
+void TVojFrame::ReturnKeyClick(int &Key)
+{
+    // Only the frame's own buttons are asked whether they have the focus:
+    // the focus may sit in a web view's private widget.
+    QAbstractButton *focused = nullptr;
+    for (QPushButton *b : findChildren<QPushButton *>())
+        focused = b->hasFocus() ? b : focused;
+    for (QToolButton *b : findChildren<QToolButton *>())
+        focused = b->hasFocus() ? b : focused;
+    if (!focused || !focused->isEnabled() || !focused->isVisible())
+        return;
+    Key = 0;
+    focused->click();
 }
 
 void TVojFrame::BackKeyClick(QAbstractButton *Button, int &Key, bool KeyboardTest)

@@ -41,7 +41,8 @@ public:
     // Applies the layout record to the dialog panel.
     virtual void FrameResize();
     // The frame's key handler while it shows: the menu key is swallowed,
-    // Back and Esc click BackButton (see BackKeyClick).
+    // Back and Esc click BackButton (see BackKeyClick), Return presses the
+    // frame's focused push or tool button, as Space does.
     virtual void FrameKeyUp(QObject *Sender, int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift);
 
     // The owner's release step: detaches the frame from the form it was
@@ -75,6 +76,9 @@ protected:
     // on-screen keyboard shows, leave the key; otherwise consume it and
     // click Button.
     void BackKeyClick(QAbstractButton *Button, int &Key, bool KeyboardTest);
+    // Return: clicks the frame's push or tool button that has the focus and
+    // consumes the key; with none focused the key passes.
+    void ReturnKeyClick(int &Key);
     // Applies the current language; kinds call it at the end of their
     // constructors, when every part exists.
     void TranslateFrame();

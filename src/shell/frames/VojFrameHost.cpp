@@ -5,6 +5,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+// Every widget's keys and focus pass through this filter, Qt's private ones
+// too (the web view's focus proxy). The sanitizer's type check cannot read
+// the type information of those and would stop a test run on a sound call,
+// so the functions that ask such a widget about itself go without it.
+#define VOJ_ANY_QT_WIDGET __attribute__((no_sanitize("vptr")))
+
 namespace {
 QPointer<TFrameHost> mainHost;
 }
@@ -32,7 +38,7 @@ TFrameHost::~TFrameHost()
         qApp->removeEventFilter(this);
 }
 
-bool TFrameHost::IsFirstKeyReceiver(QObject *Watched) const
+VOJ_ANY_QT_WIDGET bool TFrameHost::IsFirstKeyReceiver(QObject *Watched) const
 {
     // A key goes first to the focus widget, else to the window; the parents
     // it then propagates to are not asked again.
@@ -47,19 +53,19 @@ bool TFrameHost::IsFirstKeyReceiver(QObject *Watched) const
     return true;
 }
 
-void TFrameHost::NotePress(QObject *Watched, const QKeyEvent *Key)
+VOJ_ANY_QT_WIDGET void TFrameHost::NotePress(QObject *Watched, const QKeyEvent *Key)
 {
     if (Key->isAutoRepeat() || !form_ || !Watched->isWidgetType())
         return;
     if (IsFirstKeyReceiver(Watched))
-        pressed_.insert(Key->key(), Watched);
+        pressed_.insert(Key->key(), Front());
     else if (static_cast<QWidget *>(Watched)->window() != form_->window())
         pressed_.remove(Key->key());
 }
 
 namespace {
 
-bool Within(const QWidget *W, const QWidget *Root)
+VOJ_ANY_QT_WIDGET bool Within(const QWidget *W, const QWidget *Root)
 {
     for (; W; W = W->parentWidget())
         if (W == Root)
@@ -68,7 +74,7 @@ bool Within(const QWidget *W, const QWidget *Root)
 }
 
 // The controls of Root that Tab stops at, in the window's focus order.
-QList<QWidget *> TabStops(QWidget *Root)
+VOJ_ANY_QT_WIDGET QList<QWidget *> TabStops(QWidget *Root)
 {
     QList<QWidget *> stops;
     for (QWidget *w = Root->nextInFocusChain(); w && w != Root; w = w->nextInFocusChain())
@@ -80,16 +86,16 @@ QList<QWidget *> TabStops(QWidget *Root)
 
 } // namespace
 
-bool TFrameHost::KeepTabFocusOnTop(QObject *Watched, QEvent *Event)
+VOJ_ANY_QT_WIDGET bool TFrameHost::KeepTabFocusOnTop(QObject *Watched, QEvent *Event)
 {
     const auto reason = static_cast<QFocusEvent *>(Event)->reason();
     if (!Watched->isWidgetType() || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
         return false;
     auto *w = static_cast<QWidget *>(Watched);
-    const QList<QWidget *> frames = Objects();
-    if (frames.isEmpty() || !form_ || w->window() != form_->window() || Within(w, frames.last()))
+    QWidget *front = Front();
+    if (!front || w->window() != front->window() || Within(w, front))
         return false;
-    const QList<QWidget *> stops = TabStops(frames.last());
+    const QList<QWidget *> stops = TabStops(front);
     if (stops.isEmpty())
         return false;
     QWidget *target = reason == Qt::TabFocusReason ? stops.first() : stops.last();
@@ -127,6 +133,12 @@ void TFrameHost::RemoveObject(QWidget *Frame)
     }
 }
 
+QWidget *TFrameHost::Front() const
+{
+    const QList<QWidget *> frames = Objects();
+    return frames.isEmpty() ? nullptr : frames.last();
+}
+
 bool TFrameHost::HasObject(const QWidget *Frame) const
 {
     return Frame && form_ && Frame->parentWidget() == form_ &&
@@ -153,7 +165,7 @@ bool TFrameHost::KeyUp(int &Key, QChar &KeyChar, Qt::KeyboardModifiers Shift)
     return Key == 0;
 }
 
-bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
+VOJ_ANY_QT_WIDGET bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == form_ && Event->type() == QEvent::Resize) {
         for (QWidget *f : Objects())
@@ -170,7 +182,7 @@ bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
         // a frame (Return on a list row) that frame's Return.
         if (key->isAutoRepeat() || !pressed_.contains(key->key()))
             return false;
-        if (pressed_.take(key->key()) != Watched)
+        if (pressed_.take(key->key()) != Front())
             return false;
         int code = VojKeyCode(key);
         QChar ch = key->text().isEmpty() ? QChar() : key->text().at(0);

@@ -39,6 +39,8 @@ public:
     bool HasObject(const QWidget *Frame) const;
     // The attached frames, bottom first.
     QList<QWidget *> Objects() const;
+    // The frame in front (the last attached), or null.
+    QWidget *Front() const;
 
     // Runs the key handler in force; true when it consumed the key (set it
     // to 0). What a released key on the form goes through.
@@ -61,9 +63,10 @@ private:
     TKeyEvent onKeyUp_;
     QList<QPointer<QWidget>> frames_;
     // Keys (Qt key codes) pressed on the form and not yet released there.
-    // Each key pressed and not yet released, with the widget its press went
-    // to: a release acts only where its press went.
-    QHash<int, QPointer<QObject>> pressed_;
+    // Each key pressed and not yet released, with the frame in front when it
+    // was pressed (null: none): a release acts only on the frame its press
+    // was made on.
+    QHash<int, QPointer<QWidget>> pressed_;
 };
 
 // The main form's host, or null. Not owned here.

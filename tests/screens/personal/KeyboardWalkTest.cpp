@@ -8,6 +8,7 @@
 #include "ProgramScreens.h"
 
 #include "shell/frames/VojFrameHost.h"
+#include "shell/main/FrmAgree.h"
 #include "shell/main/VojMainForm.h"
 #include "shell/main/VojModuleListView.h"
 #include "shell/main/VojShellScreens.h"
@@ -142,7 +143,7 @@ TEST_F(KeyboardWalkTest, EveryModuleOpensWithTheKeysKeepsTabOnItsScreenAndCloses
     QStringList faults;
     // The keys do not depend on the style; the pictures show both.
     const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                             : contrastwalk::DeliveredStyles;
+                                                            : contrastwalk::DeliveredStyles;
     for (const QString &style : styles) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
@@ -172,6 +173,36 @@ TEST_F(KeyboardWalkTest, EveryModuleOpensWithTheKeysKeepsTabOnItsScreenAndCloses
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// The day's statement before a module: Escape refuses it and opens
+// nothing; Tab goes from Disagree to Agree with a visible focus, and Return
+// there agrees and opens the module.
+TEST_F(KeyboardWalkTest, TheStatementIsRefusedWithEscapeAndAgreedWithTabAndReturn)
+{
+    const contrastwalk::TDeliveredStyle delivered(QStringLiteral("Android"));
+    ShowForm(QSize(800, 600));
+    CoreSoft->SysOp->SoftAgree.fill(0);
+    HighlightWithArrows(3);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([this] { return TopFrame() == form->AgreeFrame.Frame(); }, 1500));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([] { return TopFrame() == nullptr; }, 1000));
+    EXPECT_EQ(CoreSoft->SysOp->SoftAgree[0], 0);
+
+    form->SoftListView->setFocus();
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([this] { return TopFrame() == form->AgreeFrame.Frame(); }, 1500));
+    TAgreeFrame *agree = form->AgreeFrame.Frame();
+    for (int i = 0; i < 5 && !agree->OkButton->hasFocus(); ++i)
+        Key(Qt::Key_Tab);
+    ASSERT_TRUE(agree->OkButton->hasFocus());
+    testpics::Save(form.get(), QStringLiteral("keyboard-walk/statement-agree-focused"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil(
+        [] { return TopFrame() != nullptr && TopFrame()->objectName() == QLatin1String("BirDBFrame"); }, 1500))
+        << Named(TopFrame()).toStdString();
+    EXPECT_EQ(CoreSoft->SysOp->SoftAgree[0], form->TodayDayNumber());
 }
 
 } // namespace
