@@ -146,6 +146,12 @@ private:
 
     // Patterns, use palaces and tallies of board s.
     bool IsDayFamily(int s) const { return s == 2 && FVojCMDJOp->DayInnMode >= 4; }
+    // The door (0 休 .. 7 開, 8 the centre's, -1 none) that board s shows at
+    // palace p, whatever way its school stores the doors.
+    int DoorAtPalace(int s, int p) const;
+    // Those doors by ring position, and the ring position of each door 0..7
+    // (8 for one off the ring): what the pattern rules read.
+    void ShownDoors(int s, std::array<int, 9> &DoorByRing, std::array<int, 9> &RingOfDoor) const;
     void AccLayout(int s);
     void AccDayFamilyLayout(int s);
     void AccUses(int s);

@@ -121,9 +121,11 @@ void TVojCMDJ::AccLayout(int s)
     b.TP = &TP[s];
     b.DP = &DP[s];
     b.Star = &CMDJStar9[s];
-    b.Door = &Door[s];
+    std::array<int, 9> door{}, doorPos{};
+    ShownDoors(s, door, doorPos);
+    b.Door = &door;
     b.God = &God8[s];
-    b.DoorPos = &DoorPos[s];
+    b.DoorPos = &doorPos;
     b.GodPos = &God8Pos[s];
     b.StarGon = &CMDJStar9Gon[s];
     b.TPGon = &TPGon[s];
@@ -166,6 +168,8 @@ void TVojCMDJ::AccUses(int s)
     for (std::string &u : uses)
         u.clear();
     const TMyData *person = MyData();
+    std::array<int, 9> door{}, doorPos{};
+    ShownDoors(s, door, doorPos);
     for (int r = 0; r < 8; ++r) {
         const int p = RingToPalace[r];
         if (Layout[s][p].empty())
@@ -173,7 +177,7 @@ void TVojCMDJ::AccUses(int s)
         TCodeSet found;
         for (char c : Layout[s][p])
             found.Add(c);
-        const bool goodDoor = r == DoorPos[s][0] || r == DoorPos[s][1] || r == DoorPos[s][7];
+        const bool goodDoor = r == doorPos[0] || r == doorPos[1] || r == doorPos[7];
         const bool jia = p == TPGon[s][1] || p == DPGon[s][1];
         for (int w = 0; w < UseCount; ++w) {
             const TUseRow &row = UseRows[w];
@@ -198,13 +202,12 @@ void TVojCMDJ::AccTallies(int s)
         AccDayFamilyTallies(s);
         return;
     }
-    const int mode = FVojCMDJOp->DoorMode;
     for (int p = 0; p < 9; ++p) {
         int &good = GS[s][p], &bad = BS[s][p];
         Tally(HeavenOverEarth[Mod(DP[s][p], 10) + 10 * Mod(TP[s][p], 10)], good, bad);
-        // A flying school's door is counted by palace: the door it names
-        // takes its marks, the centre's has none.
-        const int d = mode == 1 || mode == 3 ? CMDJMath::FlyingDoor(Door[s][p]) : Door[s][PalaceToRing[p]];
+        // A flying school's door takes the marks of the door it names; the
+        // centre's door has none.
+        const int d = DoorAtPalace(s, p);
         if (d >= 0 && d < 8)
             Tally(DoorStar[d + 8 * Mod(CMDJStar9[s][p], 9)], good, bad);
         for (char c : Layout[s][p]) {
@@ -212,6 +215,27 @@ void TVojCMDJ::AccTallies(int s)
             if (k >= 0 && k < PatternCount)
                 Tally(PatternMarks[k], good, bad);
         }
+    }
+}
+
+int TVojCMDJ::DoorAtPalace(int s, int p) const
+{
+    const int mode = FVojCMDJOp->DoorMode;
+    // The schools that fly the doors through the centre store them by
+    // palace, the others by ring position (the centre reading its lodging).
+    const int value = mode == 1 || mode == 3 ? Door[s][p] : Door[s][PalaceToRing[p]];
+    return CMDJMath::DoorOfValue(mode, value);
+}
+
+void TVojCMDJ::ShownDoors(int s, std::array<int, 9> &DoorByRing, std::array<int, 9> &RingOfDoor) const
+{
+    DoorByRing.fill(-1);
+    RingOfDoor.fill(8);
+    for (int r = 0; r < 8; ++r) {
+        const int d = DoorAtPalace(s, RingToPalace[r]);
+        DoorByRing[r] = d;
+        if (d >= 0 && d < 8)
+            RingOfDoor[d] = r;
     }
 }
 

@@ -247,6 +247,70 @@ TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
     }
 }
 
+// The schools that fly the doors round the centre (door modes 2 and 4)
+// count them by palace without the centre (Kan, Kun, Zhen, Xun, Qian, Dui,
+// Gen, Li). On the still board every door is at home, so every outer palace
+// takes the rotating school's door-with-star mark, and in every flying
+// school the life chart's luck counts the same door there.
+TEST_F(CMDJPatternTest, DoorsFlownRoundTheCentreMarkAndScoreTheDoorAtHome)
+{
+    Record().UserInning = {0, 0, 0, 0};
+    const auto tableMarks = [this] {
+        std::vector<std::pair<int, int>> marks;
+        for (int p = 0; p < 9; ++p) {
+            const std::string &l = Engine->Layout[3][p];
+            marks.emplace_back(Engine->GS[3][p] - Marks(l, 'o'), Engine->BS[3][p] - Marks(l, 'x'));
+        }
+        return marks;
+    };
+    Op().DoorMode = 0;
+    ChartPillars(1, 1, 1, 1);
+    const auto rotating = tableMarks();
+    const std::array<int, 9> rotatingLuck = Engine->Lucky;
+    for (const int mode : {2, 4}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        ASSERT_EQ(Engine->Door[3][PalaceRing[2]], 1) << "Kun's door 死, counted second";
+        const auto flying = tableMarks();
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
+                EXPECT_EQ(Engine->Lucky[p], rotatingLuck[p]) << "door mode " << mode << ", palace " << p;
+            }
+    }
+    for (const int mode : {1, 3}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(Engine->Lucky[p], rotatingLuck[p]) << "door mode " << mode << ", palace " << p;
+            }
+    }
+}
+
+// The pattern rules and the use palaces read the doors as the board shows
+// them: on the still board, where every school has its doors at home, each
+// flying school finds at every outer palace the rotating school's patterns
+// (八門伏吟, door and palace, the feints) and picks the same use palaces.
+TEST_F(CMDJPatternTest, FlyingSchoolsFindThePatternsOfTheDoorsTheyShow)
+{
+    Record().UserInning = {0, 0, 0, 0};
+    Op().DoorMode = 0;
+    ChartPillars(1, 1, 1, 1);
+    const auto rotating = Engine->Layout[3];
+    const auto rotatingUses = Engine->UsesPos[3];
+    EXPECT_EQ(Count(rotating[1], 62), 1) << "休 at home in Kan";
+    for (const int mode : {1, 2, 3, 4}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(Engine->Layout[3][p], rotating[p]) << "door mode " << mode << ", palace " << p;
+            }
+        EXPECT_EQ(Engine->UsesPos[3], rotatingUses) << "door mode " << mode;
+    }
+}
+
 TEST_F(CMDJPatternTest, BoardFiveNotMeetingMarksEveryPalace)
 {
     Record().UserInning = {0, 0, 0, 0};
