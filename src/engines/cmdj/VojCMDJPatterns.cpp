@@ -121,12 +121,13 @@ void TVojCMDJ::AccLayout(int s)
     b.TP = &TP[s];
     b.DP = &DP[s];
     b.Star = &CMDJStar9[s];
-    std::array<int, 9> door{}, doorPos{};
-    ShownDoors(s, door, doorPos);
+    std::array<int, 9> door{}, doorPos{}, spirit{}, spiritPos{};
+    ByRing(s, &TVojCMDJ::DoorAtPalace, door, doorPos);
+    ByRing(s, &TVojCMDJ::SpiritAtPalace, spirit, spiritPos);
     b.Door = &door;
-    b.God = &God8[s];
+    b.God = &spirit;
     b.DoorPos = &doorPos;
-    b.GodPos = &God8Pos[s];
+    b.GodPos = &spiritPos;
     b.StarGon = &CMDJStar9Gon[s];
     b.TPGon = &TPGon[s];
     b.DPGon = &DPGon[s];
@@ -169,7 +170,7 @@ void TVojCMDJ::AccUses(int s)
         u.clear();
     const TMyData *person = MyData();
     std::array<int, 9> door{}, doorPos{};
-    ShownDoors(s, door, doorPos);
+    ByRing(s, &TVojCMDJ::DoorAtPalace, door, doorPos);
     for (int r = 0; r < 8; ++r) {
         const int p = RingToPalace[r];
         if (Layout[s][p].empty())
@@ -227,15 +228,30 @@ int TVojCMDJ::DoorAtPalace(int s, int p) const
     return CMDJMath::DoorOfValue(mode, value);
 }
 
-void TVojCMDJ::ShownDoors(int s, std::array<int, 9> &DoorByRing, std::array<int, 9> &RingOfDoor) const
+int TVojCMDJ::SpiritAtPalace(int s, int p) const
 {
-    DoorByRing.fill(-1);
-    RingOfDoor.fill(8);
+    const int mode = FVojCMDJOp->God8Mode;
+    if (mode == 2 || mode == 3) {
+        // The nine flying spirits by palace; 太常 has no place among the
+        // eight.
+        constexpr int EightOfNine[9] = {0, 1, 2, 3, 4, -1, 5, 6, 7};
+        const int v = God8[s][p];
+        return v >= 0 && v < 9 ? EightOfNine[v] : -1;
+    }
+    const int v = God8[s][PalaceToRing[p]];
+    return v >= 0 && v < 8 ? v : -1;
+}
+
+void TVojCMDJ::ByRing(int s, int (TVojCMDJ::*At)(int, int) const, std::array<int, 9> &ValueByRing,
+                      std::array<int, 9> &RingOfValue) const
+{
+    ValueByRing.fill(-1);
+    RingOfValue.fill(8);
     for (int r = 0; r < 8; ++r) {
-        const int d = DoorAtPalace(s, RingToPalace[r]);
-        DoorByRing[r] = d;
-        if (d >= 0 && d < 8)
-            RingOfDoor[d] = r;
+        const int v = (this->*At)(s, RingToPalace[r]);
+        ValueByRing[r] = v;
+        if (v >= 0 && v < 8)
+            RingOfValue[v] = r;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CMDJTestEngine.h"
 
 #include "engines/base/VojMyData.h"
+#include "engines/cmdj/VojCMDJMath.h"
 #include "foundation/lang/TermTable.h"
 
 #include <algorithm>
@@ -309,6 +310,51 @@ TEST_F(CMDJPatternTest, FlyingSchoolsFindThePatternsOfTheDoorsTheyShow)
             }
         EXPECT_EQ(Engine->UsesPos[3], rotatingUses) << "door mode " << mode;
     }
+}
+
+// 真詐, 重詐 and 休詐: a wonder (乙 丙 丁) on the heaven plate with a good
+// door (休 生 開) and 太陰, 九地 or 六合, read by name from what each palace
+// shows, also where the nine spirits fly by palace and the doors fly
+// through the centre.
+TEST_F(CMDJPatternTest, FeintsReadTheSpiritAndDoorEachPalaceShows)
+{
+    const struct
+    {
+        int Door, Spirit;
+    } schools[] = {{0, 0}, {1, 2}, {0, 3}, {3, 2}};
+    const struct
+    {
+        int K;
+        const char16_t *Spirit;
+    } feints[] = {{28, u"太陰"}, {29, u"九地"}, {30, u"六合"}};
+    int found = 0;
+    for (const auto &school : schools) {
+        Op().DoorMode = school.Door;
+        Op().God8Mode = school.Spirit;
+        const QStringList &spirits = school.Spirit == 2 || school.Spirit == 3 ? Term::CMDJGod9 : Term::CMDJGod8;
+        for (int i = 0; i < 120; ++i) {
+            ChartDate(2025, 1 + i % 12, 1 + (i * 5) % 28, (i * 7) % 24);
+            for (int p = 0; p < 9; ++p) {
+                if (p == 5)
+                    continue;
+                const int h = Engine->TP[3][p];
+                const bool flyingSpirits = school.Spirit == 2 || school.Spirit == 3;
+                const int spirit = flyingSpirits ? Engine->God8[3][p] : Engine->God8[3][PalaceRing[p]];
+                const bool byPalace = school.Door == 1 || school.Door == 3;
+                const int value = byPalace ? Engine->Door[3][p] : Engine->Door[3][PalaceRing[p]];
+                const QString door = Term::CMDJDoor.value(CMDJMath::DoorOfValue(school.Door, value));
+                const bool wonderOnGoodDoor = h >= 2 && h <= 4 && (door == u"休" || door == u"生" || door == u"開");
+                for (const auto &f : feints) {
+                    const bool expected = wonderOnGoodDoor && spirits.value(spirit) == QString::fromUtf16(f.Spirit);
+                    found += expected;
+                    ASSERT_EQ(Count(Engine->Layout[3][p], f.K), expected ? 1 : 0)
+                        << "doors " << school.Door << ", spirits " << school.Spirit << ", board " << i << ", palace "
+                        << p << ", pattern " << f.K;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 TEST_F(CMDJPatternTest, BoardFiveNotMeetingMarksEveryPalace)
