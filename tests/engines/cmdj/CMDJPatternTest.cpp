@@ -214,6 +214,18 @@ TEST_F(CMDJPatternTest, TalliesCountTableMarksAndEveryPatternFound)
     EXPECT_GT(twice, 0);
 }
 
+// The good and bad marks of each palace of the hour board that come from
+// the two tables, without those of its patterns.
+std::vector<std::pair<int, int>> TableMarks(const TVojCMDJ &e)
+{
+    std::vector<std::pair<int, int>> marks;
+    for (int p = 0; p < 9; ++p) {
+        const std::string &l = e.Layout[3][p];
+        marks.emplace_back(e.GS[3][p] - Marks(l, 'o'), e.BS[3][p] - Marks(l, 'x'));
+    }
+    return marks;
+}
+
 // The flying schools count their doors by palace (Kan, Kun, Zhen, Xun,
 // centre, Qian, Dui, Gen, Li). On the still board every door is at home, so
 // each outer palace takes the same door-with-star mark as in the rotating
@@ -221,23 +233,15 @@ TEST_F(CMDJPatternTest, TalliesCountTableMarksAndEveryPatternFound)
 TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
 {
     Record().UserInning = {0, 0, 0, 0};
-    const auto tableMarks = [this] {
-        std::vector<std::pair<int, int>> marks;
-        for (int p = 0; p < 9; ++p) {
-            const std::string &l = Engine->Layout[3][p];
-            marks.emplace_back(Engine->GS[3][p] - Marks(l, 'o'), Engine->BS[3][p] - Marks(l, 'x'));
-        }
-        return marks;
-    };
     Op().DoorMode = 0;
     ChartPillars(1, 1, 1, 1);
-    const auto rotating = tableMarks();
+    const auto rotating = TableMarks(*Engine);
     EXPECT_EQ(rotating[0], std::make_pair(0, 1)) << "Li: 乙 over 乙 =, 景 with 英 x";
     for (const int mode : {1, 3}) {
         Op().DoorMode = mode;
         ChartPillars(1, 1, 1, 1);
         ASSERT_EQ(Engine->Door[3][0], 8) << "Li's door, counted by palace";
-        const auto flying = tableMarks();
+        const auto flying = TableMarks(*Engine);
         for (int p = 0; p < 9; ++p)
             if (p != 5) {
                 EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
@@ -256,23 +260,15 @@ TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
 TEST_F(CMDJPatternTest, DoorsFlownRoundTheCentreMarkAndScoreTheDoorAtHome)
 {
     Record().UserInning = {0, 0, 0, 0};
-    const auto tableMarks = [this] {
-        std::vector<std::pair<int, int>> marks;
-        for (int p = 0; p < 9; ++p) {
-            const std::string &l = Engine->Layout[3][p];
-            marks.emplace_back(Engine->GS[3][p] - Marks(l, 'o'), Engine->BS[3][p] - Marks(l, 'x'));
-        }
-        return marks;
-    };
     Op().DoorMode = 0;
     ChartPillars(1, 1, 1, 1);
-    const auto rotating = tableMarks();
+    const auto rotating = TableMarks(*Engine);
     const std::array<int, 9> rotatingLuck = Engine->Lucky;
     for (const int mode : {2, 4}) {
         Op().DoorMode = mode;
         ChartPillars(1, 1, 1, 1);
         ASSERT_EQ(Engine->Door[3][PalaceRing[2]], 1) << "Kun's door 死, counted second";
-        const auto flying = tableMarks();
+        const auto flying = TableMarks(*Engine);
         for (int p = 0; p < 9; ++p)
             if (p != 5) {
                 EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
