@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -75,6 +76,26 @@ protected:
         Pages.SettingsPage->CancelButtonClick();
         static_cast<TSysOpFrame *>(Pages.Top.get())->CancelButtonClick();
         WaitForRelease();
+    }
+    // Runs Each in Chinese and then in English (the delivered English forms),
+    // with the settings screen registered as the program registers it.
+    void InBothLanguages(const std::function<void(bool English)> &Each)
+    {
+        soft->UseBirDB = true;
+        soft->SysOp->Remind.fill(false);
+        RegisterSettingsScreen();
+        for (const bool english : {false, true}) {
+            std::unique_ptr<englishforms::TEnglishScope> scope;
+            if (english) {
+                scope = std::make_unique<englishforms::TEnglishScope>();
+                GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+            }
+            soft->SysOp->LangID = english ? LangEN : LangTW;
+            // The section's default name follows the language, as on a fresh start.
+            soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+            Each(english);
+        }
+        soft->SysOp->LangID = LangTW;
     }
 };
 
@@ -184,18 +205,8 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
 // the pillar order by the three pillars the cast's chart draws.
 TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
 {
-    soft->UseBirDB = true;
-    soft->SysOp->Remind.fill(false);
-    RegisterSettingsScreen();
     QStringList differ;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        soft->SysOp->LangID = english ? LangEN : LangTW;
-        soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+    InBothLanguages([&](bool english) {
         for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
             const QString tag = QStringLiteral("%1 %2 ").arg(english ? "en" : "tw").arg(module);
             TBothPages pages;
@@ -239,8 +250,7 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
             }
             CloseBothPages(pages);
         }
-    }
-    soft->SysOp->LangID = LangTW;
+    });
     EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
     ClearModuleScreens();
 }
@@ -251,17 +261,8 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
 // in Chinese and in English; no page names the earth king 地王.
 TEST_F(DivinOpPagesTest, GoldAndSixRenSettingsPagesOfferTheChartPagesChoices)
 {
-    soft->UseBirDB = true;
-    soft->SysOp->Remind.fill(false);
-    RegisterSettingsScreen();
     QStringList differ;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        soft->SysOp->LangID = english ? LangEN : LangTW;
+    InBothLanguages([&](bool english) {
         for (const auto &[module, pageKey, keys] :
              {std::tuple{11, "GoldOp", QStringList{"GuiMode", "WonMode", "GoldShowItemText"}},
               std::tuple{12, "SixzOp",
@@ -290,8 +291,7 @@ TEST_F(DivinOpPagesTest, GoldAndSixRenSettingsPagesOfferTheChartPagesChoices)
             }
             CloseBothPages(pages);
         }
-    }
-    soft->SysOp->LangID = LangTW;
+    });
     EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
     ClearModuleScreens();
 }
