@@ -23,11 +23,6 @@ constexpr std::array<std::array<int, 9>, 2> God9Five = {{{1, 2, 3, 0, 2, 2, 1, 2
 constexpr std::array<int, 8> God8Good = {1, 0, 1, 1, 0, 0, 1, 1};
 constexpr std::array<std::array<int, 8>, 2> God8Five = {{{1, 2, 3, 0, 2, 1, 2, 3}, {1, 2, 3, 0, 3, 4, 2, 3}}};
 
-// Door term-list index of the flying encodings: by home palace through
-// the centre (Kan, Kun, Zhen, Xun, centre, Qian, Dui, Gen, Li), and the
-// same without the centre.
-constexpr std::array<int, 8> FlyingDoorsOuter = {0, 5, 2, 3, 7, 6, 1, 4};
-
 constexpr std::array<TCMDJKindColors, 4> KindColors = {{{0xFFF0FFF0, 0xFF3CB371, 0xFF006400},
                                                         {0xFFFFF5EE, 0xFFFFA500, 0xFFFF8C00},
                                                         {0xFFF0FFFF, 0xFF4169E1, 0xFF0000FF},
@@ -113,16 +108,7 @@ TCMDJTraits CMDJGod8Traits(int God, bool DGCM)
 
 int CMDJDoorIndex(int DoorMode, int Value)
 {
-    switch (DoorMode) {
-    case 1:
-    case 3: return CMDJMath::FlyingDoor(Value);
-    case 2:
-    case 4: return At(FlyingDoorsOuter, Value);
-    case 0:
-    case 5:
-    case 6: return Value >= 0 && Value < 9 ? Value : -1;
-    default: return -1;
-    }
+    return CMDJMath::DoorOfValue(DoorMode, Value);
 }
 
 TAlphaColor GoodFiveColor(const TVojSoft &Soft, int ColorMode, int Good, int Five, TAlphaColor NormalColor,

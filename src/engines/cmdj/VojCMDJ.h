@@ -146,6 +146,17 @@ private:
 
     // Patterns, use palaces and tallies of board s.
     bool IsDayFamily(int s) const { return s == 2 && FVojCMDJOp->DayInnMode >= 4; }
+    // The door (0 休 .. 7 開, 8 the centre's, -1 none) that board s shows at
+    // palace p, whatever way its school stores the doors.
+    int DoorAtPalace(int s, int p) const;
+    // The spirit (numbered as the eight spirits, -1 none) that board s shows
+    // at palace p; the nine flying spirits name theirs by the same words.
+    int SpiritAtPalace(int s, int p) const;
+    // What the board shows at each ring position (doors or spirits), and the
+    // ring position of each value 0..7 (8 for one off the ring): what the
+    // pattern rules read.
+    void ByRing(int s, int (TVojCMDJ::*At)(int, int) const, std::array<int, 9> &ValueByRing,
+                std::array<int, 9> &RingOfValue) const;
     void AccLayout(int s);
     void AccDayFamilyLayout(int s);
     void AccUses(int s);

@@ -121,10 +121,13 @@ void TVojCMDJ::AccLayout(int s)
     b.TP = &TP[s];
     b.DP = &DP[s];
     b.Star = &CMDJStar9[s];
-    b.Door = &Door[s];
-    b.God = &God8[s];
-    b.DoorPos = &DoorPos[s];
-    b.GodPos = &God8Pos[s];
+    std::array<int, 9> door{}, doorPos{}, spirit{}, spiritPos{};
+    ByRing(s, &TVojCMDJ::DoorAtPalace, door, doorPos);
+    ByRing(s, &TVojCMDJ::SpiritAtPalace, spirit, spiritPos);
+    b.Door = &door;
+    b.God = &spirit;
+    b.DoorPos = &doorPos;
+    b.GodPos = &spiritPos;
     b.StarGon = &CMDJStar9Gon[s];
     b.TPGon = &TPGon[s];
     b.DPGon = &DPGon[s];
@@ -166,6 +169,8 @@ void TVojCMDJ::AccUses(int s)
     for (std::string &u : uses)
         u.clear();
     const TMyData *person = MyData();
+    std::array<int, 9> door{}, doorPos{};
+    ByRing(s, &TVojCMDJ::DoorAtPalace, door, doorPos);
     for (int r = 0; r < 8; ++r) {
         const int p = RingToPalace[r];
         if (Layout[s][p].empty())
@@ -173,7 +178,7 @@ void TVojCMDJ::AccUses(int s)
         TCodeSet found;
         for (char c : Layout[s][p])
             found.Add(c);
-        const bool goodDoor = r == DoorPos[s][0] || r == DoorPos[s][1] || r == DoorPos[s][7];
+        const bool goodDoor = r == doorPos[0] || r == doorPos[1] || r == doorPos[7];
         const bool jia = p == TPGon[s][1] || p == DPGon[s][1];
         for (int w = 0; w < UseCount; ++w) {
             const TUseRow &row = UseRows[w];
@@ -198,13 +203,12 @@ void TVojCMDJ::AccTallies(int s)
         AccDayFamilyTallies(s);
         return;
     }
-    const int mode = FVojCMDJOp->DoorMode;
     for (int p = 0; p < 9; ++p) {
         int &good = GS[s][p], &bad = BS[s][p];
         Tally(HeavenOverEarth[Mod(DP[s][p], 10) + 10 * Mod(TP[s][p], 10)], good, bad);
-        // A flying school's door is counted by palace: the door it names
-        // takes its marks, the centre's has none.
-        const int d = mode == 1 || mode == 3 ? CMDJMath::FlyingDoor(Door[s][p]) : Door[s][PalaceToRing[p]];
+        // A flying school's door takes the marks of the door it names; the
+        // centre's door has none.
+        const int d = DoorAtPalace(s, p);
         if (d >= 0 && d < 8)
             Tally(DoorStar[d + 8 * Mod(CMDJStar9[s][p], 9)], good, bad);
         for (char c : Layout[s][p]) {
@@ -212,6 +216,42 @@ void TVojCMDJ::AccTallies(int s)
             if (k >= 0 && k < PatternCount)
                 Tally(PatternMarks[k], good, bad);
         }
+    }
+}
+
+int TVojCMDJ::DoorAtPalace(int s, int p) const
+{
+    const int mode = FVojCMDJOp->DoorMode;
+    // The schools that fly the doors through the centre store them by
+    // palace, the others by ring position (the centre reading its lodging).
+    const int value = mode == 1 || mode == 3 ? Door[s][p] : Door[s][PalaceToRing[p]];
+    return CMDJMath::DoorOfValue(mode, value);
+}
+
+int TVojCMDJ::SpiritAtPalace(int s, int p) const
+{
+    const int mode = FVojCMDJOp->God8Mode;
+    if (mode == 2 || mode == 3) {
+        // The nine flying spirits by palace; 太常 has no place among the
+        // eight.
+        constexpr int EightOfNine[9] = {0, 1, 2, 3, 4, -1, 5, 6, 7};
+        const int v = God8[s][p];
+        return v >= 0 && v < 9 ? EightOfNine[v] : -1;
+    }
+    const int v = God8[s][PalaceToRing[p]];
+    return v >= 0 && v < 8 ? v : -1;
+}
+
+void TVojCMDJ::ByRing(int s, int (TVojCMDJ::*At)(int, int) const, std::array<int, 9> &ValueByRing,
+                      std::array<int, 9> &RingOfValue) const
+{
+    ValueByRing.fill(-1);
+    RingOfValue.fill(8);
+    for (int r = 0; r < 8; ++r) {
+        const int v = (this->*At)(s, RingToPalace[r]);
+        ValueByRing[r] = v;
+        if (v >= 0 && v < 8)
+            RingOfValue[v] = r;
     }
 }
 

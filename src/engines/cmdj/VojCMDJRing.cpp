@@ -82,9 +82,9 @@ void TVojCMDJ::AccPeriods()
 void TVojCMDJ::AccLuck()
 {
     for (int p = 0; p < 9; ++p) {
-        const int r = PalaceToRing[p];
         Lucky[p] = Score(StemScore, Mod(DP[3][p], 10)) + Score(StemScore, Mod(TP[3][p], 10)) +
-                   Score(DoorScore, Door[3][r]) + Score(StarScore, CMDJStar9[3][p]) + Score(SpiritScore, God8[3][r]);
+                   Score(DoorScore, DoorAtPalace(3, p)) + Score(StarScore, CMDJStar9[3][p]) +
+                   Score(SpiritScore, SpiritAtPalace(3, p));
     }
     Lucky[5] = Lucky[RingToPalace[Mod(PalaceToRing[5], 8)]];
 }

@@ -24,6 +24,19 @@ const QHash<QString, QString> &Rows()
         {QStringLiteral("TgDgMode"),
          QStringLiteral("TgDgMode,TG,納甲排法,京房易之納甲法,京房易之乾由午起,藏山雷學之藏山卜,卦理說真")},
         {QStringLiteral("GuiMode"), QStringLiteral("GuiMode,TG,貴人排法,甲羊戊庚牛,甲戊庚牛羊,庚辛逢虎馬")},
+        // The gold formula's ruling element: 0 by the month, 1 from the four
+        // positions.
+        {QStringLiteral("WonMode"),
+         QStringLiteral("WonMode,TG,旺相排法,依月建五行,不受剋者旺.剋他者旺.受生者旺.多者為旺")},
+        // Six-ren: the noble from the day or the year stem, the 涉害 table,
+        // the hidden stems by the day's or the hour's ten-day group.
+        {QStringLiteral("GuiTGMode"), QStringLiteral("GuiTGMode,TG,貴人取法（十二將神）,日干,年干")},
+        {QStringLiteral("ClassSHMode"), QStringLiteral("ClassSHMode,TG,涉害排法,依涉害深淺,依孟仲季")},
+        {QStringLiteral("HideTGMode"), QStringLiteral("HideTGMode,TG,遁干排法,日旬遁干,時旬遁干")},
+        {QStringLiteral("ShowClass4THide"), QStringLiteral("ShowClass4THide,TG,四課天盤遁干,不顯示,顯示")},
+        {QStringLiteral("ShowGod12DG"), QStringLiteral("ShowGod12DG,TG,十二貴神地盤,不顯示,顯示")},
+        // 0 none, 1 on the day it begins only, 2 on every day of the period.
+        {QStringLiteral("ShowTW"), QStringLiteral("ShowTW,TG,土王用事,不顯示,只顯示當日,顯示土王區間日")},
         // The casting rules, each value by the numbers it takes where (the
         // lines whole, as the chart page holds them).
         // clang-format off

@@ -356,8 +356,7 @@ const QString &GoldOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
-        "WonMode,TG,旺衰,依月令,依四位\n"
+    ) + DivinRows({{"GuiMode", "貴人"}, {"WonMode", "旺衰"}}) + QStringLiteral(
         "-,,曆法\n"
         "GoldHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
         "-,,顯示\n"
@@ -374,18 +373,13 @@ const QString &SixzOpStr()
         "MpOpSectName,TG,參數名稱,\n"
         "-,,排法\n"
         "AgeMode,DateTime,年齡排法,'農曆1月1日(實歲)','農曆1月1日(虛歲)','陽曆1月1日(實歲)','陽曆1月1日(虛歲)','農曆 足歲 (實歲)','農曆 足歲 (虛歲)','陽曆 足歲 (實歲)','陽曆 足歲 (虛歲)','農曆 節氣 (實歲)','農曆 節氣 (虛歲)'\n"
-    ) + DivinOpRow(QStringLiteral("GuiMode"), QStringLiteral("貴人")) + QStringLiteral("\n"
-        "GuiTGMode,TG,貴人取干,依日干,依年干\n"
-        "ClassSHMode,TG,涉害,依深淺,依孟仲\n"
-        "HideTGMode,TG,遁干,依日旬,依時旬\n"
+    ) + DivinRows({{"GuiMode", "貴人"}, {"GuiTGMode", "貴人取干"}, {"ClassSHMode", "涉害"}, {"HideTGMode", "遁干"}})
+      + QStringLiteral(
         "-,,曆法\n"
         "SixzHourMode,Time,子時排法,分早晚子,晚子算隔天\n"
         "-,,顯示\n"
         "SizeShowItemText,TG,項目文字,不顯示,顯示\n"
-        "ShowClass4THide,TG,四課遁干,不顯示,顯示\n"
-        "ShowGod12DG,TG,地盤神將,不顯示,顯示\n"
-        "ShowTW,TG,地王,不顯示,僅當日,整旬\n"
-    );
+    ) + DivinRows({{"ShowClass4THide", "四課遁干"}, {"ShowGod12DG", "地盤神將"}, {"ShowTW", "土王用事"}});
     return text;
 }
 

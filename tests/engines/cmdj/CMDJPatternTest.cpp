@@ -4,6 +4,7 @@
 #include "CMDJTestEngine.h"
 
 #include "engines/base/VojMyData.h"
+#include "engines/cmdj/VojCMDJMath.h"
 #include "foundation/lang/TermTable.h"
 
 #include <algorithm>
@@ -213,6 +214,18 @@ TEST_F(CMDJPatternTest, TalliesCountTableMarksAndEveryPatternFound)
     EXPECT_GT(twice, 0);
 }
 
+// The good and bad marks of each palace of the hour board that come from
+// the two tables, without those of its patterns.
+std::vector<std::pair<int, int>> TableMarks(const TVojCMDJ &e)
+{
+    std::vector<std::pair<int, int>> marks;
+    for (int p = 0; p < 9; ++p) {
+        const std::string &l = e.Layout[3][p];
+        marks.emplace_back(e.GS[3][p] - Marks(l, 'o'), e.BS[3][p] - Marks(l, 'x'));
+    }
+    return marks;
+}
+
 // The flying schools count their doors by palace (Kan, Kun, Zhen, Xun,
 // centre, Qian, Dui, Gen, Li). On the still board every door is at home, so
 // each outer palace takes the same door-with-star mark as in the rotating
@@ -220,23 +233,15 @@ TEST_F(CMDJPatternTest, TalliesCountTableMarksAndEveryPatternFound)
 TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
 {
     Record().UserInning = {0, 0, 0, 0};
-    const auto tableMarks = [this] {
-        std::vector<std::pair<int, int>> marks;
-        for (int p = 0; p < 9; ++p) {
-            const std::string &l = Engine->Layout[3][p];
-            marks.emplace_back(Engine->GS[3][p] - Marks(l, 'o'), Engine->BS[3][p] - Marks(l, 'x'));
-        }
-        return marks;
-    };
     Op().DoorMode = 0;
     ChartPillars(1, 1, 1, 1);
-    const auto rotating = tableMarks();
+    const auto rotating = TableMarks(*Engine);
     EXPECT_EQ(rotating[0], std::make_pair(0, 1)) << "Li: 乙 over 乙 =, 景 with 英 x";
     for (const int mode : {1, 3}) {
         Op().DoorMode = mode;
         ChartPillars(1, 1, 1, 1);
         ASSERT_EQ(Engine->Door[3][0], 8) << "Li's door, counted by palace";
-        const auto flying = tableMarks();
+        const auto flying = TableMarks(*Engine);
         for (int p = 0; p < 9; ++p)
             if (p != 5) {
                 EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
@@ -245,6 +250,107 @@ TEST_F(CMDJPatternTest, FlyingSchoolsMarkEachPalacesDoorAsTheRotatingOne)
         // centre door has no row of marks, only the stems' mark is left.
         EXPECT_EQ(flying[5].first + flying[5].second, rotating[5].first + rotating[5].second - 1);
     }
+}
+
+// The schools that fly the doors round the centre (door modes 2 and 4)
+// count them by palace without the centre (Kan, Kun, Zhen, Xun, Qian, Dui,
+// Gen, Li). On the still board every door is at home, so every outer palace
+// takes the rotating school's door-with-star mark, and in every flying
+// school the life chart's luck counts the same door there.
+TEST_F(CMDJPatternTest, DoorsFlownRoundTheCentreMarkAndScoreTheDoorAtHome)
+{
+    Record().UserInning = {0, 0, 0, 0};
+    Op().DoorMode = 0;
+    ChartPillars(1, 1, 1, 1);
+    const auto rotating = TableMarks(*Engine);
+    const std::array<int, 9> rotatingLuck = Engine->Lucky;
+    for (const int mode : {2, 4}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        ASSERT_EQ(Engine->Door[3][PalaceRing[2]], 1) << "Kun's door 死, counted second";
+        const auto flying = TableMarks(*Engine);
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(flying[p], rotating[p]) << "door mode " << mode << ", palace " << p;
+                EXPECT_EQ(Engine->Lucky[p], rotatingLuck[p]) << "door mode " << mode << ", palace " << p;
+            }
+    }
+    for (const int mode : {1, 3}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(Engine->Lucky[p], rotatingLuck[p]) << "door mode " << mode << ", palace " << p;
+            }
+    }
+}
+
+// The pattern rules and the use palaces read the doors as the board shows
+// them: on the still board, where every school has its doors at home, each
+// flying school finds at every outer palace the rotating school's patterns
+// (八門伏吟, door and palace, the feints) and picks the same use palaces.
+TEST_F(CMDJPatternTest, FlyingSchoolsFindThePatternsOfTheDoorsTheyShow)
+{
+    Record().UserInning = {0, 0, 0, 0};
+    Op().DoorMode = 0;
+    ChartPillars(1, 1, 1, 1);
+    const auto rotating = Engine->Layout[3];
+    const auto rotatingUses = Engine->UsesPos[3];
+    EXPECT_EQ(Count(rotating[1], 62), 1) << "休 at home in Kan";
+    for (const int mode : {1, 2, 3, 4}) {
+        Op().DoorMode = mode;
+        ChartPillars(1, 1, 1, 1);
+        for (int p = 0; p < 9; ++p)
+            if (p != 5) {
+                EXPECT_EQ(Engine->Layout[3][p], rotating[p]) << "door mode " << mode << ", palace " << p;
+            }
+        EXPECT_EQ(Engine->UsesPos[3], rotatingUses) << "door mode " << mode;
+    }
+}
+
+// 真詐, 重詐 and 休詐: a wonder (乙 丙 丁) on the heaven plate with a good
+// door (休 生 開) and 太陰, 九地 or 六合, read by name from what each palace
+// shows, also where the nine spirits fly by palace and the doors fly
+// through the centre.
+TEST_F(CMDJPatternTest, FeintsReadTheSpiritAndDoorEachPalaceShows)
+{
+    const struct
+    {
+        int Door, Spirit;
+    } schools[] = {{0, 0}, {1, 2}, {0, 3}, {3, 2}};
+    const struct
+    {
+        int K;
+        const char16_t *Spirit;
+    } feints[] = {{28, u"太陰"}, {29, u"九地"}, {30, u"六合"}};
+    int found = 0;
+    for (const auto &school : schools) {
+        Op().DoorMode = school.Door;
+        Op().God8Mode = school.Spirit;
+        const QStringList &spirits = school.Spirit == 2 || school.Spirit == 3 ? Term::CMDJGod9 : Term::CMDJGod8;
+        for (int i = 0; i < 120; ++i) {
+            ChartDate(2025, 1 + i % 12, 1 + (i * 5) % 28, (i * 7) % 24);
+            for (int p = 0; p < 9; ++p) {
+                if (p == 5)
+                    continue;
+                const int h = Engine->TP[3][p];
+                const bool flyingSpirits = school.Spirit == 2 || school.Spirit == 3;
+                const int spirit = flyingSpirits ? Engine->God8[3][p] : Engine->God8[3][PalaceRing[p]];
+                const bool byPalace = school.Door == 1 || school.Door == 3;
+                const int value = byPalace ? Engine->Door[3][p] : Engine->Door[3][PalaceRing[p]];
+                const QString door = Term::CMDJDoor.value(CMDJMath::DoorOfValue(school.Door, value));
+                const bool wonderOnGoodDoor = h >= 2 && h <= 4 && (door == u"休" || door == u"生" || door == u"開");
+                for (const auto &f : feints) {
+                    const bool expected = wonderOnGoodDoor && spirits.value(spirit) == QString::fromUtf16(f.Spirit);
+                    found += expected;
+                    ASSERT_EQ(Count(Engine->Layout[3][p], f.K), expected ? 1 : 0)
+                        << "doors " << school.Door << ", spirits " << school.Spirit << ", board " << i << ", palace "
+                        << p << ", pattern " << f.K;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 TEST_F(CMDJPatternTest, BoardFiveNotMeetingMarksEveryPalace)

@@ -23,6 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QStringList>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -72,6 +76,26 @@ protected:
         Pages.SettingsPage->CancelButtonClick();
         static_cast<TSysOpFrame *>(Pages.Top.get())->CancelButtonClick();
         WaitForRelease();
+    }
+    // Runs Each in Chinese and then in English (the delivered English forms),
+    // with the settings screen registered as the program registers it.
+    void InBothLanguages(const std::function<void(bool English)> &Each)
+    {
+        soft->UseBirDB = true;
+        soft->SysOp->Remind.fill(false);
+        RegisterSettingsScreen();
+        for (const bool english : {false, true}) {
+            std::unique_ptr<englishforms::TEnglishScope> scope;
+            if (english) {
+                scope = std::make_unique<englishforms::TEnglishScope>();
+                GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+            }
+            soft->SysOp->LangID = english ? LangEN : LangTW;
+            // The section's default name follows the language, as on a fresh start.
+            soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+            Each(english);
+        }
+        soft->SysOp->LangID = LangTW;
     }
 };
 
@@ -181,18 +205,8 @@ TEST_F(DivinOpPagesTest, DisplayRowsNameWhatTheyDrawOnBothPages)
 // the pillar order by the three pillars the cast's chart draws.
 TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
 {
-    soft->UseBirDB = true;
-    soft->SysOp->Remind.fill(false);
-    RegisterSettingsScreen();
     QStringList differ;
-    for (const bool english : {false, true}) {
-        std::unique_ptr<englishforms::TEnglishScope> scope;
-        if (english) {
-            scope = std::make_unique<englishforms::TEnglishScope>();
-            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-        }
-        soft->SysOp->LangID = english ? LangEN : LangTW;
-        soft->SysOp->MpOpSectName = english ? QStringLiteral("Settings 1") : QStringLiteral("參數 1");
+    InBothLanguages([&](bool english) {
         for (const auto &[module, pageKey] : {std::pair{5, "DivinOp"}, std::pair{15, "PlumOp"}}) {
             const QString tag = QStringLiteral("%1 %2 ").arg(english ? "en" : "tw").arg(module);
             TBothPages pages;
@@ -236,8 +250,48 @@ TEST_F(DivinOpPagesTest, BothPagesOfferEveryOptionTheyShareInTheSameWords)
             }
             CloseBothPages(pages);
         }
-    }
-    soft->SysOp->LangID = LangTW;
+    });
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
+    ClearModuleScreens();
+}
+
+// The gold-formula and six-ren pages of the settings screen offer every rule
+// and display option in the chart page's words (依月建五行, 依涉害深淺 and
+// 依孟仲季, 日旬遁干, the earth-king display by the day or its whole period),
+// in Chinese and in English; no page names the earth king 地王.
+TEST_F(DivinOpPagesTest, GoldAndSixRenSettingsPagesOfferTheChartPagesChoices)
+{
+    QStringList differ;
+    InBothLanguages([&](bool english) {
+        for (const auto &[module, pageKey, keys] :
+             {std::tuple{11, "GoldOp", QStringList{"GuiMode", "WonMode", "GoldShowItemText"}},
+              std::tuple{12, "SixzOp",
+                         QStringList{"GuiMode", "GuiTGMode", "ClassSHMode", "HideTGMode", "SizeShowItemText",
+                                     "ShowClass4THide", "ShowGod12DG", "ShowTW"}}}) {
+            const QString tag = QStringLiteral("%1 %2 ").arg(english ? "en" : "tw").arg(module);
+            TBothPages pages;
+            ASSERT_NO_FATAL_FAILURE(OpenBothPages(module, pageKey, pages));
+            TSysOpFrame &settingsPage = *pages.SettingsPage, &chartPage = *pages.ChartPage;
+            for (const QString &key : keys) {
+                const int s = settingsPage.RowOf(key), c = chartPage.RowOf(key);
+                ASSERT_GE(s, 0) << key.toStdString();
+                ASSERT_GE(c, 0) << key.toStdString();
+                if (settingsPage.Item(s).Items != chartPage.Item(c).Items)
+                    differ << tag + key + QStringLiteral(": ") + settingsPage.Item(s).Items.join(u'|') +
+                                  QStringLiteral(" / ") + chartPage.Item(c).Items.join(u'|');
+                if (settingsPage.Item(s).Text.contains(QStringLiteral("地王")))
+                    differ << tag + key + QStringLiteral(" caption: ") + settingsPage.Item(s).Text;
+            }
+            if (module == 12) {
+                for (TSysOpFrame *page : {&settingsPage, &chartPage})
+                    page->OpListView->scrollToItem(page->OpListView->item(page->RowOf("ShowTW")));
+                testpics::SaveSideBySide({testpics::Grab(&settingsPage), testpics::Grab(&chartPage)},
+                                         QStringLiteral("six-ren-settings-beside-chart-page-") +
+                                             (english ? QStringLiteral("en") : QStringLiteral("tw")));
+            }
+            CloseBothPages(pages);
+        }
+    });
     EXPECT_TRUE(differ.isEmpty()) << differ.join(u'\n').toStdString();
     ClearModuleScreens();
 }
