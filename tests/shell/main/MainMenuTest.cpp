@@ -269,8 +269,8 @@ TEST_F(MainMenuTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
 
         ASSERT_TRUE(form->MessageBoxFrame && Attached(form->MessageBoxFrame.Frame()));
         EXPECT_TRUE(form->MessageBoxFrame->CaptionLabel->text().contains(QFileInfo(damaged).fileName()));
-        testpics::Save(form.get(),
-                       settingsDamaged ? "section-switch-damaged-settings" : "section-switch-damaged-options");
+        testpics::Save(form.get(), settingsDamaged ? QStringLiteral("section-switch-damaged-settings")
+                                                   : QStringLiteral("section-switch-damaged-options"));
         form->MessageBoxFrame->OkButton->click();
         WaitForRelease();
         EXPECT_EQ(op.MpOpSectSrn, 0);
