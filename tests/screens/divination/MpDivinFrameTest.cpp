@@ -550,6 +550,9 @@ TEST_F(MpDivinFrameTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
         const QString message = frame->MessageBoxFrame->CaptionLabel->text();
         EXPECT_FALSE(message.contains(QStringLiteral("%s"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QFileInfo(damaged).fileName())) << message.toStdString();
+        if (settingsDamaged)
+            testpics::Save(frame->MessageBoxFrame.Frame()->window(),
+                           QStringLiteral("section-switch-damaged-cast-chart"));
         frame->MessageBoxFrame->OkButton->click();
         WaitForRelease();
         EXPECT_EQ(op.MpOpSectSrn, 0);
