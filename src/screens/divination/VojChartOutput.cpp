@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <exception>
+
 QRectF ChartMenuAnchor(const QWidget *Widget)
 {
     const QWidget *top = Widget->window();
@@ -164,6 +166,9 @@ QString ApplyOptionSection(TVojSoft &Soft, int Chosen, QString &Error)
             return QString();
     } catch (const EVojSettingsError &e) {
         Error = e.Message();
+        return QString();
+    } catch (const std::exception &e) {
+        Error = QString::fromUtf8(e.what());
         return QString();
     }
     return message;
