@@ -20,8 +20,6 @@ constexpr TAlphaColor Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF008000, 
                       Brown = 0xFFA52A2A, Purple = 0xFF800080, DarkRed = 0xFF8B0000, Sienna = 0xFFA0522D,
                       RoyalBlue = 0xFF4169E1, Maroon = 0xFF800000, Gainsboro = 0xFFDCDCDC;
 
-// The najia trigram (坎 艮 震 巽 離 坤 兌 乾) of each mountain.
-constexpr int MountainNajia[24] = {4, 0, 0, 6, 1, 4, 7, 2, 5, 0, 3, 6, 1, 4, 6, 2, 5, 0, 2, 6, 3, 4, 7, 2};
 // The eight-mansion star of each mountain for each house trigram.
 constexpr int MountainStar[8][24] = {
     {2, 3, 3, 4, 6, 2, 5, 1, 7, 3, 0, 4, 6, 2, 4, 1, 7, 3, 1, 4, 0, 2, 5, 1},
@@ -195,7 +193,7 @@ void THouseRings::BuildBJ()
 void THouseRings::BuildBJSmall()
 {
     Frame(TextCentre(5, {{QString(), Purple}}), true, 70);
-    const int t = MountainNajia[FHouse.Seat >= 0 && FHouse.Seat < 24 ? FHouse.Seat : 0];
+    const int t = HouseTable::MountainNajia[FHouse.Seat >= 0 && FHouse.Seat < 24 ? FHouse.Seat : 0];
     TLabels labels;
     for (int m = 0; m < 24; ++m) {
         const int star = MountainStar[t][m];

@@ -92,6 +92,10 @@ public:
     // False, with the reason in Error, when a file could not be written.
     bool OpSave(QString *Error = nullptr);
     static QString MpOpSectPathFile(int SectNo1);
+    // Makes section Chosen current and loads its files. False, with the
+    // file's message in Error, when one of them is damaged: the current
+    // section and everything loaded stay as they were.
+    bool OpSectSwitch(int Chosen, QString *Error = nullptr);
     // The options of one module, or of all for a negative number.
     void MpOpLoad(int VojSoftNo1, int SectNo1);
     bool MpOpSave(int VojSoftNo1, int SectNo1, QString *Error = nullptr);

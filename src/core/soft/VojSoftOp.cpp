@@ -110,6 +110,28 @@ void TVojSoft::OpLoad(bool SetSleep)
     NowCMDJOp->Assign(VojCMDJ->VojCMDJOp());
 }
 
+bool TVojSoft::OpSectSwitch(int Chosen, QString *Error)
+{
+    // Both files are read through before anything changes: once the number
+    // moved, the next save would put the section that was current over the
+    // damaged file, and its values under the chosen section's number.
+    for (const QString &path : {TSysOp::SysOpSectPathFile(Chosen), MpOpSectPathFile(Chosen)}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        TVojXMLDocument doc;
+        try {
+            LoadSettingsDocument(doc, path);
+        } catch (const EVojSettingsError &e) {
+            if (Error)
+                *Error = e.Message();
+            return false;
+        }
+    }
+    SysOp->MpOpSectSrn = Chosen;
+    OpLoad(true);
+    return true;
+}
+
 bool TVojSoft::OpSave(QString *Error)
 {
     // Each file is written whole or kept as it was; a failure names the

@@ -186,9 +186,10 @@ void TChartScreenFrame::ListViewFrameClose()
     ListViewFrame.DeferRelease(this);
     if (!frame || frame->ModalResult != mrOk || frame->ListViewType != 1 || !CoreSoft)
         return;
-    const QString message = ApplyOptionSection(*CoreSoft, frame->SelItemIndex());
+    QString error;
+    const QString message = ApplyOptionSection(*CoreSoft, frame->SelItemIndex(), error);
     if (message.isEmpty()) {
-        MessageBoxFrameShow(Translate(QStringLiteral("SettingsFileError")), 140);
+        MessageBoxFrameShow(error, 140);
         return;
     }
     OptionsChanged();

@@ -9,6 +9,7 @@
 #include "controls/paint/VojWidgetHelper.h"
 #include "core/db/VojDB.h"
 #include "core/modules/VojSoftConsts.h"
+#include "core/settings/VojSettingsError.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
@@ -20,6 +21,8 @@
 #include <QInputDialog>
 #include <QPainter>
 #include <QWidget>
+
+#include <exception>
 
 QRectF ChartMenuAnchor(const QWidget *Widget)
 {
@@ -155,13 +158,17 @@ void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Col
     Frame.ShowFrame(Translate(QStringLiteral("Option")), std::move(Done), Colour, 300, 300, QString(), true);
 }
 
-QString ApplyOptionSection(TVojSoft &Soft, int Chosen)
+QString ApplyOptionSection(TVojSoft &Soft, int Chosen, QString &Error)
 {
     const QString message = Soft.SysOp->MpOpSectSwitchMsg(Chosen);
-    Soft.SysOp->MpOpSectSrn = Chosen;
     try {
-        Soft.OpLoad(true);
-    } catch (const std::exception &) {
+        if (!Soft.OpSectSwitch(Chosen, &Error))
+            return QString();
+    } catch (const EVojSettingsError &e) {
+        Error = e.Message();
+        return QString();
+    } catch (const std::exception &e) {
+        Error = QString::fromUtf8(e.what());
         return QString();
     }
     return message;

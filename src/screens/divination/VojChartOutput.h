@@ -54,6 +54,6 @@ void ShowOptionSections(TListViewFrame &Frame, const TVojSoft &Soft, quint32 Col
                         std::function<void(QObject *)> Done);
 // After the section list closed with a choice: makes the chosen section the
 // current one and reloads its settings and chart options. The toast that
-// names the chosen section, or an empty text when the reload failed (the
-// message key "SettingsFileError" is then the caller's to show).
-QString ApplyOptionSection(TVojSoft &Soft, int Chosen);
+// names the chosen section, or an empty text when a file of it is damaged
+// (Error then holds the message that names the file; nothing changed).
+QString ApplyOptionSection(TVojSoft &Soft, int Chosen, QString &Error);

@@ -218,12 +218,16 @@ void TMainForm::ListViewFrameClose(QObject *)
         TSysOp &op = *CoreSoft->SysOp;
         const int chosen = list->SelItemIndex();
         const QString message = op.MpOpSectSwitchMsg(chosen);
-        op.MpOpSectSrn = chosen;
+        QString error;
+        bool switched = false;
         try {
-            CoreSoft->OpLoad(false);
+            switched = CoreSoft->OpSectSwitch(chosen, &error);
         } catch (const EVojSettingsError &Error) {
+            error = Error.Message();
+        }
+        if (!switched) {
             ListViewFrame.DeferRelease(this);
-            MessageBoxFrameShow(Error.Message(), 140);
+            MessageBoxFrameShow(error, 140);
             return;
         }
         if (list->MenuButtonDown) {

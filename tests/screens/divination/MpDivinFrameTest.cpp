@@ -25,6 +25,7 @@
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/settings/FrmSysOp.h"
+#include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
@@ -515,6 +516,54 @@ TEST_F(MpDivinFrameTest, ChoosingAnOptionSectionSwitchesToItAndSaysWhichAsListed
         EXPECT_EQ(Toasts().last(), Translate("MpOpSectMsg").replace("%s", listed));
     }
     soft->SysOp->MpOpSectSrn = 0;
+}
+
+// A section whose settings or options file is damaged is not switched to:
+// the message names the file, the current section and its values stay, and
+// the next save leaves the damaged file as it was.
+TEST_F(MpDivinFrameTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
+{
+    for (const bool settingsDamaged : {true, false}) {
+        SCOPED_TRACE(settingsDamaged ? "settings file" : "options file");
+        Open(5, 0);
+        TSysOp &op = *soft->SysOp;
+        op.MpOpSectSrn = 2;
+        op.MpTitle = QStringLiteral("Section three");
+        ASSERT_TRUE(soft->OpSave());
+        op.MpOpSectSrn = 0;
+        op.MpTitle = QStringLiteral("Section one");
+        ASSERT_TRUE(soft->OpSave());
+        const QString damaged = settingsDamaged ? TSysOp::SysOpSectPathFile(2) : TVojSoft::MpOpSectPathFile(2);
+        const QByteArray bytes("\xFF\xFE<\0T\0", 6); // cut off after two characters
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        frame->ListViewFrameShow();
+        ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
+        frame->ListViewFrame->ListView1->setCurrentRow(2);
+        frame->ListViewFrame->ListView1ItemClickEx(2, false);
+        WaitForRelease();
+
+        ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
+        const QString message = frame->MessageBoxFrame->CaptionLabel->text();
+        EXPECT_FALSE(message.contains(QStringLiteral("%s"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QFileInfo(damaged).fileName())) << message.toStdString();
+        if (settingsDamaged)
+            testpics::Save(frame->MessageBoxFrame.Frame()->window(),
+                           QStringLiteral("section-switch-damaged-cast-chart"));
+        frame->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+        EXPECT_EQ(op.MpOpSectSrn, 0);
+        EXPECT_EQ(op.MpTitle, QStringLiteral("Section one"));
+        ASSERT_TRUE(soft->OpSave());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+        QFile::remove(damaged);
+        frame->CancelButtonClick();
+    }
 }
 
 TEST_F(MpDivinFrameTest, PlusAndMinusStepTheCastByTheScopeInForce)

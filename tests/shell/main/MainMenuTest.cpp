@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMarginsF>
@@ -234,6 +235,52 @@ TEST_F(MainMenuTest, SectionChooserSetsTheSectionAndSaysSo)
     Choose(0, true);
     form->ListViewFrame->CancelButton->click();
     EXPECT_EQ(CoreSoft->SysOp->MpOpSectSrn, 2);
+}
+
+// A section whose settings or options file is damaged is not switched to:
+// the message names the file, the current section and its values stay, and
+// the save on leaving leaves the damaged file as it was.
+TEST_F(MainMenuTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
+{
+    StartForm();
+    for (const bool settingsDamaged : {true, false}) {
+        SCOPED_TRACE(settingsDamaged ? "settings file" : "options file");
+        TSysOp &op = *CoreSoft->SysOp;
+        op.MpOpSectSrn = 2;
+        op.MpTitle = QStringLiteral("Section three");
+        ASSERT_TRUE(CoreSoft->OpSave());
+        op.MpOpSectSrn = 0;
+        op.MpTitle = QStringLiteral("Section one");
+        ASSERT_TRUE(CoreSoft->OpSave());
+        const QString damaged = settingsDamaged ? TSysOp::SysOpSectPathFile(2) : TVojSoft::MpOpSectPathFile(2);
+        const QByteArray bytes("\xFF\xFE<\0M\0", 6); // cut off after two characters
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        OpenMainMenu();
+        Choose(0, true);
+        TListViewFrame *list = form->ListViewFrame.Frame();
+        ASSERT_TRUE(Attached(list));
+        list->ListView1->setCurrentRow(2);
+        list->ListView1ItemClickEx(2, false);
+        WaitForRelease();
+
+        ASSERT_TRUE(form->MessageBoxFrame && Attached(form->MessageBoxFrame.Frame()));
+        EXPECT_TRUE(form->MessageBoxFrame->CaptionLabel->text().contains(QFileInfo(damaged).fileName()));
+        testpics::Save(form.get(), settingsDamaged ? QStringLiteral("section-switch-damaged-settings")
+                                                   : QStringLiteral("section-switch-damaged-options"));
+        form->MessageBoxFrame->OkButton->click();
+        WaitForRelease();
+        EXPECT_EQ(op.MpOpSectSrn, 0);
+        EXPECT_EQ(op.MpTitle, QStringLiteral("Section one"));
+        ASSERT_TRUE(CoreSoft->OpSave());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+        QFile::remove(damaged);
+    }
 }
 
 } // namespace
