@@ -306,8 +306,8 @@ TEST_F(ExecutorTest, TheReportHasOneLabelledLinePerText)
 TEST_F(ExecutorTest, EvaluationFaultsEndTheRun)
 {
     const std::pair<const char *, int> cases[] = {
-        {"設定:x='a'*2", 3}, {"設定:n='abc'-1", 3}, {"取行:l='x'*1", 3},
-        {"如果:1/0", 1},     {"訊息:#{'a'*2}#", 1}, {"標題:T\n#{1/0}#", 1},
+        {"設定:x='a'*2", 3},   {"設定:n='abc'-1", 3},  {"取行:l='x'*1", 3}, {"如果:1/0", 1},
+        {"訊息:#{'a'*2}#", 1}, {"標題:T\n#{1/0}#", 1}, {"設定:p=0^-1", 3},  {"標題:T\n#{10^400}#", 1},
     };
     const QString page = TempDir() + QStringLiteral("out.htm");
     int events = 0;
