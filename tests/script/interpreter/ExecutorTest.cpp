@@ -1,6 +1,7 @@
 // The command executor and the run lifecycle.
 #include "ProgTestEnv.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLItem.h"
@@ -409,6 +410,26 @@ TEST_F(ExecutorTest, UnavailableCommandsWarnAndGoOn)
     EXPECT_TRUE(HasVar(QStringLiteral("a")));
     EXPECT_TRUE(HasVar(QStringLiteral("b")));
     EXPECT_EQ(prog->ProgError.ProgWarning, QStringLiteral("不相容：發信\n"));
+}
+
+// "軟件" makes the module of a code current; a code that names no module
+// leaves the current one, with which the screens and the system object's
+// words index the module table.
+TEST_F(ExecutorTest, TheModuleCommandOnlyEverMakesAModuleCurrent)
+{
+    TVojSoft &soft = Soft();
+    const int saved = soft.NowVojSoft;
+    const QString code = GetModuleCode(5);
+    Run(QStringLiteral("軟件:%1\n").arg(code));
+    EXPECT_EQ(soft.NowVojSoft, 5);
+    for (const char *unknown : {"zzz", "", "M"}) {
+        Run(QStringLiteral("軟件:%1\n").arg(QString::fromUtf8(unknown)));
+        ASSERT_EQ(soft.NowVojSoft, 5) << unknown;
+    }
+    Run(QStringLiteral("設定:c=系統.軟件號碼\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("c")), code);
+    soft.NowVojSoft = saved;
 }
 
 } // namespace
