@@ -209,6 +209,8 @@ int RunProgram(const TProgRunOptions &Options, QString &Out, QString &Err)
                 const bool written = QFileInfo::exists(page);
                 if (written)
                     Out += page + u'\n';
+                else if (!prog.DocResultSaved)
+                    Err += QStringLiteral("The page %1 could not be written.\n").arg(page);
                 else
                     Err += QStringLiteral("No page was written (the program has no items).\n");
                 if (prog.ProgError.ID != 0 || !prog.ProgError.ProgWarning.isEmpty())

@@ -382,8 +382,11 @@ bool TVojProg::PerformCommand(TVojXMLItem *Item, const TItemInfo &Info, const QS
         return false;
     }
     case cmdSoft:
-        if (VojSoft_)
-            VojSoft_->NowVojSoft = TVojSoft::IndexOf(Arg);
+        // A code that names no module leaves the current one: the screens
+        // and properties that read the current module index the module
+        // table with it.
+        if (const int module = TVojSoft::IndexOf(Arg); VojSoft_ && module >= 0)
+            VojSoft_->NowVojSoft = module;
         EmitItemDoc(Item, 0, Arg);
         return true;
     case cmdWebOut:

@@ -320,7 +320,13 @@ QVariant Power(const QVariant &A, const QVariant &B)
     const double a = ToDouble(A), b = ToDouble(B);
     if (a < 0 && b != std::trunc(b))
         throw EProgEvalError("negative base with a fractional exponent");
-    return std::pow(a, b);
+    // Zero to a negative power is a division by zero, and a power past the
+    // range of a real has no value either: both end the evaluation as the
+    // division does, where an infinity would reach the page as a number.
+    const double r = std::pow(a, b);
+    if (!std::isfinite(r))
+        throw EProgEvalError("power without a finite result");
+    return r;
 }
 
 // Whether the text of V (ToText) holds no decimal point; integers and

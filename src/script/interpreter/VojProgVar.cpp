@@ -272,7 +272,15 @@ QString TVojProg::PictureFolder() const
     if (QFileInfo(images).isDir())
         return images;
     // A simplified-Chinese script finds the pictures of its
-    // traditional-Chinese twin in the parallel tree.
+    // traditional-Chinese twin in the parallel tree. Only a script inside
+    // one of the two trees has a twin: for any other the same cut would
+    // name an unrelated folder of the delivered programs (for a short path
+    // the tree itself), which its pictures and deletions would then reach.
+    const auto inLanguageTree = [&images](const char *Lang) {
+        return images.startsWith(ProgFolder() + QLatin1String(Lang));
+    };
+    if (!inLanguageTree("tw/") && !inLanguageTree("cn/"))
+        return images;
     for (const char *lang : {"tw/", "cn/"}) {
         const QString prefix = ProgFolder() + QLatin1String(lang);
         const QString other = prefix + images.mid(prefix.size());

@@ -87,7 +87,7 @@ TEST_F(EvaluatorTest, FaultsRecordTheirCodes)
 
 TEST_F(EvaluatorTest, ArithmeticFaultsEndTheEvaluation)
 {
-    for (const char *expr : {"'a'*2", "1/0", "5%0", "(-2)^0.5", "-'x'", "'a'-1"}) {
+    for (const char *expr : {"'a'*2", "1/0", "5%0", "(-2)^0.5", "0^-1", "10^400", "-'x'", "'a'-1"}) {
         prog->ProgError.Clear();
         EXPECT_THROW(Eval(QString::fromUtf8(expr)), EProgEvalError) << expr;
     }

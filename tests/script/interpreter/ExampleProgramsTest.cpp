@@ -122,6 +122,15 @@ TEST(ExampleProgramsTest, TheRunnerReportsErrorsAndBadArguments)
     EXPECT_TRUE(r.Out.contains(QStringLiteral("錯誤程式: 如果:(1+2"))) << qPrintable(r.Out);
     EXPECT_EQ(ReadAll(page), QByteArray("\xEF\xBB\xBFstart\n"));
 
+    // A page that cannot be written is told as such, not as a program
+    // without items.
+    const QString nowhere = dir.path() + QStringLiteral("/missing-folder/bad.htm");
+    const RunResult unwritten = RunRunner({program, QStringLiteral("-o"), nowhere}, home.path());
+    EXPECT_EQ(unwritten.ExitCode, 1);
+    EXPECT_TRUE(unwritten.Err.contains(QStringLiteral("The page %1 could not be written.").arg(nowhere)))
+        << qPrintable(unwritten.Err);
+    EXPECT_FALSE(unwritten.Err.contains(QStringLiteral("no items"))) << qPrintable(unwritten.Err);
+
     EXPECT_EQ(RunRunner({dir.path() + QStringLiteral("/missing.prg")}, home.path()).ExitCode, 2);
     EXPECT_EQ(RunRunner({program, QStringLiteral("--birth"), QStringLiteral("yesterday")}, home.path()).ExitCode, 2);
     EXPECT_EQ(RunRunner({QStringLiteral("--sex")}, home.path()).ExitCode, 2);

@@ -1,6 +1,7 @@
 // The command executor and the run lifecycle.
 #include "ProgTestEnv.h"
 
+#include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSettingsText.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/xml/VojXMLItem.h"
@@ -306,8 +307,8 @@ TEST_F(ExecutorTest, TheReportHasOneLabelledLinePerText)
 TEST_F(ExecutorTest, EvaluationFaultsEndTheRun)
 {
     const std::pair<const char *, int> cases[] = {
-        {"設定:x='a'*2", 3}, {"設定:n='abc'-1", 3}, {"取行:l='x'*1", 3},
-        {"如果:1/0", 1},     {"訊息:#{'a'*2}#", 1}, {"標題:T\n#{1/0}#", 1},
+        {"設定:x='a'*2", 3},   {"設定:n='abc'-1", 3},  {"取行:l='x'*1", 3}, {"如果:1/0", 1},
+        {"訊息:#{'a'*2}#", 1}, {"標題:T\n#{1/0}#", 1}, {"設定:p=0^-1", 3},  {"標題:T\n#{10^400}#", 1},
     };
     const QString page = TempDir() + QStringLiteral("out.htm");
     int events = 0;
@@ -409,6 +410,26 @@ TEST_F(ExecutorTest, UnavailableCommandsWarnAndGoOn)
     EXPECT_TRUE(HasVar(QStringLiteral("a")));
     EXPECT_TRUE(HasVar(QStringLiteral("b")));
     EXPECT_EQ(prog->ProgError.ProgWarning, QStringLiteral("不相容：發信\n"));
+}
+
+// "軟件" makes the module of a code current; a code that names no module
+// leaves the current one, with which the screens and the system object's
+// words index the module table.
+TEST_F(ExecutorTest, TheModuleCommandOnlyEverMakesAModuleCurrent)
+{
+    TVojSoft &soft = Soft();
+    const int saved = soft.NowVojSoft;
+    const QString code = GetModuleCode(5);
+    Run(QStringLiteral("軟件:%1\n").arg(code));
+    EXPECT_EQ(soft.NowVojSoft, 5);
+    for (const char *unknown : {"zzz", "", "M"}) {
+        Run(QStringLiteral("軟件:%1\n").arg(QString::fromUtf8(unknown)));
+        ASSERT_EQ(soft.NowVojSoft, 5) << unknown;
+    }
+    Run(QStringLiteral("設定:c=系統.軟件號碼\n"));
+    EXPECT_EQ(prog->ProgError.ID, 0);
+    EXPECT_EQ(Text(QStringLiteral("c")), code);
+    soft.NowVojSoft = saved;
 }
 
 } // namespace

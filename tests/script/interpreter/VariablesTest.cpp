@@ -2,11 +2,13 @@
 #include "ProgTestEnv.h"
 
 #include "core/modules/VojSoftConsts.h"
+#include "foundation/platform/VojFolders.h"
 #include "script/interpreter/VojProgRegistry.h"
 #include "script/interpreter/VojProgValue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -181,6 +183,31 @@ TEST_F(VariablesTest, FolderVariablesFollowTheProgramFile)
     EXPECT_EQ(Var(QStringLiteral("程式圖片目錄")), QVariant(dir + QStringLiteral("x.img/")));
     EXPECT_FALSE(prog->LoadFromFile(dir + QStringLiteral("missing.prg"), false));
     EXPECT_EQ(prog->PathFile, dir + QStringLiteral("x.prg"));
+}
+
+// The pictures of a simplified-Chinese script may lie with its
+// traditional-Chinese twin; a script outside both trees has no twin, even
+// where cutting its path as a twin's would name a folder that exists.
+TEST_F(VariablesTest, OnlyAScriptOfTheLanguageTreesBorrowsItsTwinsPictures)
+{
+    const auto write = [](const QString &Path) {
+        QDir().mkpath(QFileInfo(Path).path());
+        QFile f(Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Prog>\n</Prog>\n");
+    };
+    const QString tw = ProgFolder() + QStringLiteral("tw/");
+    write(ProgFolder() + QStringLiteral("cn/a07/x.prg"));
+    QDir().mkpath(tw + QStringLiteral("a07/x.img"));
+    ASSERT_TRUE(prog->LoadFromFile(ProgFolder() + QStringLiteral("cn/a07/x.prg"), true));
+    EXPECT_EQ(Text(QStringLiteral("程式圖片目錄")), tw + QStringLiteral("a07/x.img/"));
+
+    const QString dir = TempDir();
+    write(dir + QStringLiteral("x.prg"));
+    const QString own = dir + QStringLiteral("x.img/");
+    QDir().mkpath(tw + own.mid(tw.size()));
+    ASSERT_TRUE(prog->LoadFromFile(dir + QStringLiteral("x.prg"), true));
+    EXPECT_EQ(Text(QStringLiteral("程式圖片目錄")), own);
 }
 
 TEST_F(VariablesTest, ChartRecordKeysAreHexadecimal)
