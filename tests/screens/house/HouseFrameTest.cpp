@@ -341,6 +341,43 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
     EXPECT_TRUE(spilled.isEmpty()) << picturecheck::Lines(spilled);
 }
 
+// The house record form, the star pair and the burial person's form, each
+// opened from its button on the screen, read in both styles and languages.
+TEST_F(HouseFrameTest, TheInputFormsReadInBothStylesAndLanguages)
+{
+    QStringList faint;
+    const auto read = [&](const QString &Name, TVojFrame *Form) {
+        ASSERT_TRUE(Form && Form->IsAttached()) << Name.toStdString();
+        QTest::qWait(30);
+        QWidget *root = Form->window();
+        for (const QString &line : contrastwalk::Faint(root))
+            faint << Name + QStringLiteral(": ") + line;
+        testpics::Save(root, QStringLiteral("house-") + Name);
+    };
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(9, 0);
+        frame->HouseDataSB->click();
+        read(QStringLiteral("record-form-") + Tag, frame->HouseDataFrame.Frame());
+        frame->HouseDataFrame.Frame()->CancelButtonClick();
+        WaitForRelease();
+        frame->SKSeatTowardSB->click();
+        read(QStringLiteral("star-pair-") + Tag, frame->List2Frame.Frame());
+        frame->List2Frame.Frame()->CancelButton->click();
+        WaitForRelease();
+        Open(20, 0);
+        frame->Inter60SB->click();
+        read(QStringLiteral("burial-person-") + Tag, frame->HouseBirFrame.Frame());
+        frame->HouseBirFrame.Frame()->CancelButtonClick();
+        WaitForRelease();
+        frame.reset();
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
 // The eight-mansion and flying-star plans as a new user meets them at
 // 800x600 and 1366x768 in both styles and languages: no drawn caption runs
 // two languages together, every text of the screen whole.
@@ -687,6 +724,51 @@ TEST_F(HouseFrameTest, OccupantsAndTheHouseTrigramDriveTheEightMansions)
     EXPECT_TRUE(frame->HouseDataModify);
     frame->MyBJDivinCB->activated(0);
     EXPECT_EQ(house.MyBJDivin, -1);
+}
+
+// In English an occupant reads in English wherever the screens list it: the
+// occupant pick list and the record form's rows as the chart's centre names
+// the life trigram ("7 West group Dui Fate"), and the year list of the
+// person form beside its "F" and "M" buttons.
+TEST_F(HouseFrameTest, InEnglishTheOccupantsAndTheYearListReadInEnglish)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    TMyData &person = house.AddOccupant();
+    person.NameSrc = QStringLiteral("Chen");
+    person.Sex = 1;
+    person.FateDate().SetVojDate(1, 1984, 8, 1, 12, 0, 0, 0);
+    house.AccHouseBirDivin();
+    Open(8, 0);
+    QStringList chinese;
+    const auto read = [&](const QString &Where, const QString &Text) {
+        if (englishforms::HasHan(Text))
+            chinese << Where + QStringLiteral(": ") + Text;
+    };
+    frame->UserBJSB->click();
+    frame->UserBJCB->hidePopup();
+    ASSERT_EQ(frame->UserBJCB->count(), 2);
+    read(QStringLiteral("occupant list"), frame->UserBJCB->itemText(0));
+    EXPECT_TRUE(frame->UserBJCB->itemText(0).contains(QStringLiteral("7 West group Dui Fate")))
+        << frame->UserBJCB->itemText(0).toStdString();
+    frame->HouseDataSB->click();
+    THouseDataFrame *data = frame->HouseDataFrame.Frame();
+    ASSERT_TRUE(data && data->IsAttached());
+    ASSERT_EQ(data->BirListView->count(), 1);
+    read(QStringLiteral("record form row"), data->BirListView->item(0)->text());
+    data->BirListView->setCurrentRow(0);
+    data->BirEditSB->click();
+    THouseBirFrame *bir = data->HouseBirFrame.Frame();
+    ASSERT_TRUE(bir && bir->IsAttached());
+    read(QStringLiteral("year list"), bir->YearListView->item(184)->text());
+    EXPECT_EQ(bir->YearListView->item(184)->text(), QStringLiteral("1984 Jia-Zi Year\nFemale Gen / Male Dui"));
+    bir->CancelButtonClick();
+    data->CancelButtonClick();
+    WaitForRelease();
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
 }
 
 TEST_F(HouseFrameTest, WithoutOccupantsTheTrigramButtonOpensTheRecordForm)
