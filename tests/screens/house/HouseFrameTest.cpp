@@ -12,7 +12,9 @@
 #include "support/TextFit.h"
 
 #include "screens/divination/VojCastPicker.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
@@ -371,6 +373,43 @@ TEST_F(HouseFrameTest, TheInputFormsReadInBothStylesAndLanguages)
         frame->Inter60SB->click();
         read(QStringLiteral("burial-person-") + Tag, frame->HouseBirFrame.Frame());
         frame->HouseBirFrame.Frame()->CancelButtonClick();
+        WaitForRelease();
+        frame.reset();
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
+// The chart over a photo (from the chart menu's drawing item) and the live
+// compass (from the angle menu) read in both styles and languages.
+TEST_F(HouseFrameTest, ThePhotoPageAndTheCompassReadInBothStylesAndLanguages)
+{
+    QStringList faint;
+    const auto read = [&](const QString &Name, TVojFrame *Page) {
+        ASSERT_TRUE(Page && Page->IsAttached()) << Name.toStdString();
+        QTest::qWait(30);
+        // The chart's and the compass's own drawings are measured by their
+        // own tests; here the bars, buttons and readouts around them.
+        for (const QString &line : contrastwalk::Faint(Page->window(), {QStringLiteral("VojMpHouseO1")}))
+            faint << Name + QStringLiteral(": ") + line;
+        testpics::Save(Page->window(), QStringLiteral("house-") + Name);
+    };
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(8, 0);
+        frame->HouseDrawFrameShow();
+        read(QStringLiteral("photo-page-") + Tag, frame->HouseDrawFrame.Frame());
+        THouseDrawFrame *page = frame->HouseDrawFrame.Frame();
+        page->CancelButtonClick();
+        if (page->MessageDlgFrame && page->MessageDlgFrame->IsAttached())
+            page->MessageDlgFrame->NoButton->click();
+        WaitForRelease();
+        frame->MenuFrameShow(frame->AngleSB);
+        frame->MenuFrame->MenuListViewItemClickEx(4, false);
+        read(QStringLiteral("compass-") + Tag, frame->CompassFrame.Frame());
+        frame->CompassFrame.Frame()->CancelButton->click();
         WaitForRelease();
         frame.reset();
     });
