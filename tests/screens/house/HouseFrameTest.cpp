@@ -42,6 +42,8 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/text/VojFuncOpen.h"
+#include "support/ToastChecks.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "support/PictureChecks.h"
@@ -415,6 +417,55 @@ TEST_F(HouseFrameTest, ThePhotoPageAndTheCompassReadInBothStylesAndLanguages)
     });
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
+// Where no program opens pictures, print keeps the picture in the pictures
+// folder and says where, from the house screen's chart menu and from the
+// photo page's output menu alike, as the personal chart screen does.
+TEST_F(HouseFrameTest, PrintWithoutAPictureViewerKeepsThePictureAndSaysWhere)
+{
+    TVojOpen::SetOpener(QStringLiteral("/nonexistent/opener"));
+    QDir(PicturesFolder()).removeRecursively();
+    const auto kept = [] { return QDir(PicturesFolder()).entryList({QStringLiteral("*.png")}, QDir::Files); };
+    const auto saidWhere = [this] {
+        for (const QString &text : toastchecks::Texts(frame->window()))
+            if (text.contains(PicturesFolder()))
+                return true;
+        return false;
+    };
+    Open(8, 0);
+    frame->show();
+    frame->MenuFrameShow(frame->HouseBJSB);
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    frame->MenuFrame->MenuListViewItemClickEx(frame->PrintMenuID, false);
+    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
+    frame->MessageDlgFrame->OkButton->click();
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_TRUE(saidWhere()) << englishforms::Lines(toastchecks::Texts(frame->window()));
+    WaitForRelease();
+    QDir(PicturesFolder()).removeRecursively();
+    QTest::qWaitFor([this] { return toastchecks::Texts(frame->window()).isEmpty(); }, 8000);
+
+    frame->HouseDrawFrameShow();
+    THouseDrawFrame *page = frame->HouseDrawFrame.Frame();
+    ASSERT_TRUE(page && page->IsAttached());
+    page->ShareSB->click();
+    ASSERT_TRUE(page->MenuFrame && page->MenuFrame->IsAttached());
+    page->MenuFrame->MenuListViewItemClickEx(page->PrintMenuID, false);
+    ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->IsAttached());
+    page->MessageDlgFrame->OkButton->click();
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_TRUE(saidWhere()) << englishforms::Lines(toastchecks::Texts(frame->window()));
+    // Printed again within the same second (the clock stands still here),
+    // the picture takes the same name and replaces the first one.
+    WaitForRelease();
+    page->ShareSB->click();
+    page->MenuFrame->MenuListViewItemClickEx(page->PrintMenuID, false);
+    page->MessageDlgFrame->OkButton->click();
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_FALSE(toastchecks::Texts(frame->window()).join(u' ').contains(Translate("NoWriteFile").section(u'%', 0, 0)))
+        << englishforms::Lines(toastchecks::Texts(frame->window()));
+    TVojOpen::SetOpener(QStringLiteral("xdg-open"));
 }
 
 // The eight-mansion and flying-star plans as a new user meets them at
