@@ -71,6 +71,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -427,44 +428,36 @@ TEST_F(HouseFrameTest, PrintWithoutAPictureViewerKeepsThePictureAndSaysWhere)
     TVojOpen::SetOpener(QStringLiteral("/nonexistent/opener"));
     QDir(PicturesFolder()).removeRecursively();
     const auto kept = [] { return QDir(PicturesFolder()).entryList({QStringLiteral("*.png")}, QDir::Files); };
-    const auto saidWhere = [this] {
-        for (const QString &text : toastchecks::Texts(frame->window()))
-            if (text.contains(PicturesFolder()))
-                return true;
-        return false;
+    const auto toasts = [this] { return toastchecks::Texts(frame->window()).join(u'|'); };
+    // Print chosen from the menu Open shows on Owner, answered OK.
+    const auto print = [](auto *Owner, const std::function<void()> &Open) {
+        Open();
+        ASSERT_TRUE(Owner->MenuFrame && Owner->MenuFrame->IsAttached());
+        Owner->MenuFrame->MenuListViewItemClickEx(Owner->PrintMenuID, false);
+        ASSERT_TRUE(Owner->MessageDlgFrame && Owner->MessageDlgFrame->IsAttached());
+        Owner->MessageDlgFrame->OkButton->click();
     };
     Open(8, 0);
     frame->show();
-    frame->MenuFrameShow(frame->HouseBJSB);
-    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
-    frame->MenuFrame->MenuListViewItemClickEx(frame->PrintMenuID, false);
-    ASSERT_TRUE(frame->MessageDlgFrame && frame->MessageDlgFrame->IsAttached());
-    frame->MessageDlgFrame->OkButton->click();
+    print(frame.get(), [this] { frame->MenuFrameShow(frame->HouseBJSB); });
     EXPECT_EQ(kept().size(), 1);
-    EXPECT_TRUE(saidWhere()) << englishforms::Lines(toastchecks::Texts(frame->window()));
+    EXPECT_TRUE(toasts().contains(PicturesFolder())) << toasts().toStdString();
     WaitForRelease();
     QDir(PicturesFolder()).removeRecursively();
-    QTest::qWaitFor([this] { return toastchecks::Texts(frame->window()).isEmpty(); }, 8000);
+    QTest::qWaitFor([&] { return toasts().isEmpty(); }, 8000);
 
     frame->HouseDrawFrameShow();
     THouseDrawFrame *page = frame->HouseDrawFrame.Frame();
     ASSERT_TRUE(page && page->IsAttached());
-    page->ShareSB->click();
-    ASSERT_TRUE(page->MenuFrame && page->MenuFrame->IsAttached());
-    page->MenuFrame->MenuListViewItemClickEx(page->PrintMenuID, false);
-    ASSERT_TRUE(page->MessageDlgFrame && page->MessageDlgFrame->IsAttached());
-    page->MessageDlgFrame->OkButton->click();
+    print(page, [page] { page->ShareSB->click(); });
     EXPECT_EQ(kept().size(), 1);
-    EXPECT_TRUE(saidWhere()) << englishforms::Lines(toastchecks::Texts(frame->window()));
+    EXPECT_TRUE(toasts().contains(PicturesFolder())) << toasts().toStdString();
     // Printed again within the same second (the clock stands still here),
     // the picture takes the same name and replaces the first one.
     WaitForRelease();
-    page->ShareSB->click();
-    page->MenuFrame->MenuListViewItemClickEx(page->PrintMenuID, false);
-    page->MessageDlgFrame->OkButton->click();
+    print(page, [page] { page->ShareSB->click(); });
     EXPECT_EQ(kept().size(), 1);
-    EXPECT_FALSE(toastchecks::Texts(frame->window()).join(u' ').contains(Translate("NoWriteFile").section(u'%', 0, 0)))
-        << englishforms::Lines(toastchecks::Texts(frame->window()));
+    EXPECT_FALSE(toasts().contains(Translate("NoWriteFile").section(u'%', 0, 0))) << toasts().toStdString();
     TVojOpen::SetOpener(QStringLiteral("xdg-open"));
 }
 
