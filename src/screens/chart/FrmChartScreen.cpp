@@ -28,6 +28,9 @@
 #include "foundation/xml/VojXMLError.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -300,9 +303,28 @@ bool TChartScreenFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
     return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, QString(), Error);
 }
 
+void OpenOrKeepPicture(const QImage &Picture)
+{
+    QString written;
+    if (OpenBitmapPng(Picture, &written))
+        return;
+    // No program opens pictures here: the picture goes to the pictures
+    // folder, which outlives this run, and the user learns where.
+    const QString kept = PicturesFolder() + QFileInfo(written).fileName();
+    // A picture printed again within the same second takes the same name:
+    // the newer one replaces it.
+    if (!written.isEmpty() && QFileInfo::exists(kept))
+        QFile::remove(kept);
+    if (written.isEmpty() || !QDir().mkpath(PicturesFolder()) || !QFile::copy(written, kept)) {
+        PersonalToast(Translate(QStringLiteral("NoWriteFile")).replace(QStringLiteral("%s"), kept));
+        return;
+    }
+    PersonalToast(Translate(QStringLiteral("FileSavedAt")).replace(QStringLiteral("%s"), kept));
+}
+
 void TChartScreenFrame::PrintPicture(const QImage &Picture)
 {
-    OpenBitmapPng(Picture);
+    OpenOrKeepPicture(Picture);
 }
 
 QSize TChartScreenFrame::PaperPictureSize(const QSize &Size, int PaperScale)

@@ -37,6 +37,11 @@ class TTopToolBar;
 class TVojCustomPaint;
 class TVojProg;
 
+// Opens Picture in the desktop's picture viewer, from which it is printed;
+// where no program opens it, keeps it in the pictures folder and says
+// where (or that it could not be written).
+void OpenOrKeepPicture(const QImage &Picture);
+
 class TChartScreenFrame : public TVojFrame
 {
     Q_OBJECT

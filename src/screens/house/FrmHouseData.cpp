@@ -176,8 +176,7 @@ void THouseDataFrame::ShowBirList(int SelIndex)
     BirListView->blockSignals(true);
     BirListView->clear();
     for (const auto &person : MyHouseTemp->MyDataList) {
-        QString detail = CoreSoft ? CoreSoft->SysOp->ShowDateY_FG(person->FateDate(), true) : QString();
-        detail.remove(QLatin1Char(' '));
+        const QString detail = CoreSoft ? OccupantYearText(*CoreSoft->SysOp, person->FateDate()) : QString();
         auto *item = new QListWidgetItem(QIcon(SexBitmap[person->Sex != 0 ? 1 : 0]),
                                          person->NameSrc + QLatin1Char('\n') + detail + LifeTrigramText(person->Tag));
         BirListView->addItem(item);

@@ -1,5 +1,7 @@
 #include "screens/house/FrmHouseDraw.h"
 
+#include "screens/chart/FrmChartScreen.h"
+
 #include "controls/style/VojStyleManager.h"
 
 #include "screens/divination/FrmMpDivin.h"
@@ -560,7 +562,7 @@ void THouseDrawFrame::MessageDlgFrameClose()
     if (tag == 10 && answer == mrOk) {
         LoadHouseDraw(true);
     } else if (tag == 13 && answer == mrOk) {
-        OpenBitmapPng(PagePicture());
+        OpenOrKeepPicture(PagePicture());
     } else if (tag == 14 && (answer == mrYes || answer == mrNo)) {
         QString error;
         if (answer == mrYes && !StoreHouseDraw(&error)) {

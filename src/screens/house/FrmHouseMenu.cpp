@@ -217,8 +217,7 @@ void THouseFrame::UserBJSBClick()
     NowEdit = true;
     UserBJCB->clear();
     for (const auto &person : house.MyDataList) {
-        QString item = CoreSoft->SysOp->ShowDateY_FG(person->FateDate(), true).remove(QLatin1Char(' ')) +
-                       LifeTrigramText(person->Tag);
+        QString item = OccupantYearText(*CoreSoft->SysOp, person->FateDate()) + LifeTrigramText(person->Tag);
         if (!person->NameSrc.isEmpty())
             item += QStringLiteral(" (") + person->NameSrc + QLatin1Char(')');
         UserBJCB->addItem(item);

@@ -1,6 +1,10 @@
 #include "screens/house/VojHouseViews.h"
 
 #include "foundation/lang/VojTermEnglish.h"
+#include "calendar/date/VojDate.h"
+#include "core/settings/VojSysOp.h"
+#include "foundation/lang/AppLangStr.h"
+#include "foundation/lang/VojLangStr.h"
 #include "calendar/stems/VojFateFunc.h"
 #include "calendar/stems/VojFatePalaces.h"
 #include "foundation/lang/TermTable.h"
@@ -170,8 +174,11 @@ QString LifeTrigramText(int Trigram)
     if (Trigram < 0 || Trigram > 7)
         return QString();
     const bool east = ((Trigram + 1) % 8) / 4 != 0;
-    return QString::number(loShu[std::size_t(Trigram)]) + Item(Term::Pos4, east ? 1 : 3) + Item(Term::Divin8, Trigram) +
-           QStringLiteral("命");
+    // The word the chart's centre names the trigram with, so that a list and
+    // the chart read alike ("1 East group Kan Fate" in English).
+    return FormatWord(Translate(QStringLiteral("BJBirCenter")),
+                      {QString::number(loShu[std::size_t(Trigram)]), TermInLanguage(Item(Term::Pos4, east ? 1 : 3)),
+                       TermInLanguage(Item(Term::Divin8, Trigram))});
 }
 
 int Divin8ToSeat8(int Trigram)
@@ -192,12 +199,33 @@ QString HouseYearText(int Year, bool TaiwanYear)
     const QString prefix = TaiwanYear ? QStringLiteral("(") + QString::number(ConvertYearToEra(Year, -1911)) +
                                             QStringLiteral(") ")
                                       : QString();
-    return QString::number(Year) + QLatin1Char(' ') + prefix + Item(Term::Stem, c % 10) + Item(Term::Bran, c % 12) +
-           QStringLiteral(" 年");
+    return QString::number(Year) + QLatin1Char(' ') + prefix +
+           TermInLanguage(Item(Term::Stem, c % 10) + Item(Term::Bran, c % 12)) + QLatin1Char(' ') + DateUnitName(0);
 }
 
 QString HouseYearDetail(int Year)
 {
-    return Item(Term::Sex, 0) + Item(Term::Divin8, GetLifeTrigram(0, Year)) + QStringLiteral(" / ") +
-           Item(Term::Sex, 1) + Item(Term::Divin8, GetLifeTrigram(1, Year));
+    const auto sexTrigram = [Year](int Sex) {
+        return JoinWords(TermInLanguage(Item(Term::Sex, Sex)),
+                         TermInLanguage(Item(Term::Divin8, GetLifeTrigram(Sex, Year))));
+    };
+    return sexTrigram(0) + QStringLiteral(" / ") + sexTrigram(1);
+}
+
+QString OccupantYearText(const TSysOp &Op, const TVojDate &Birth)
+{
+    if (!GlobalLang || GlobalLang->LangID() != LangEN)
+        return Op.ShowDateY_FG(Birth, true).remove(QLatin1Char(' '));
+    // The same parts in English words: the lunar year, the solar year where
+    // the two differ, the year's pillar.
+    QString text = QString::number(Birth.Year_());
+    if (Birth.Year_() != Birth.Year())
+        text += QStringLiteral(" (") +
+                FormatWord(Translate(QStringLiteral("BJBirSolarYear")), {QString::number(Birth.Year())}) +
+                QLatin1Char(')');
+    else if (Op.TaiwanYear)
+        text += QStringLiteral(" (") + RocYearText(Birth.Year_()) + QLatin1Char(')');
+    const TPillar &year = Birth.P4[0];
+    return text + QLatin1Char(' ') + TermInLanguage(Item(Term::Stem, year.TG()) + Item(Term::Bran, year.DG())) +
+           QLatin1Char(' ') + DateUnitName(0) + QLatin1Char(' ');
 }

@@ -13,6 +13,9 @@
 
 #include <optional>
 
+class TSysOp;
+class TVojDate;
+
 // The five house modules and their systems.
 enum : int { ModHouseBJ = 8, ModHouseSK = 9, ModHouseCK = 10, ModHouseInter60 = 20, ModHouseGB = 21 };
 bool IsHouseScreenModule(int Module);
@@ -67,3 +70,7 @@ int Seat8ToDivin8(int Palace);
 constexpr int HouseYearFirst = 1800, HouseYearLast = 2200;
 QString HouseYearText(int Year, bool TaiwanYear);
 QString HouseYearDetail(int Year);
+// An occupant's year as the lists put it before the life trigram: the
+// settings' year text without blanks ("1984甲子年"), in English words in
+// English ("1984 Jia-Zi Year ").
+QString OccupantYearText(const TSysOp &Op, const TVojDate &Birth);

@@ -116,7 +116,6 @@ public:
     QImage ChartPicture() override;
     // Opens the printed chart picture; without a program to open it, keeps
     // it in the pictures folder and says where.
-    void PrintPicture(const QImage &Picture) override;
     // The name the save panel offers: person, chart and birth date.
     QString PictureFileName() const;
     bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr) override;

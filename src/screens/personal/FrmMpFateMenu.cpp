@@ -300,21 +300,6 @@ void TMpFateFrame::SysOpFrameClose()
     ShowMp();
 }
 
-void TMpFateFrame::PrintPicture(const QImage &Picture)
-{
-    QString written;
-    if (OpenBitmapPng(Picture, &written))
-        return;
-    // No program opens pictures here: the picture goes to the pictures
-    // folder, which outlives this run, and the user learns where.
-    const QString kept = PicturesFolder() + QFileInfo(written).fileName();
-    if (written.isEmpty() || !QDir().mkpath(PicturesFolder()) || !QFile::copy(written, kept)) {
-        PersonalToast(Translate(QStringLiteral("NoWriteFile")).replace(QStringLiteral("%s"), kept));
-        return;
-    }
-    PersonalToast(Translate(QStringLiteral("FileSavedAt")).replace(QStringLiteral("%s"), kept));
-}
-
 QImage TMpFateFrame::ChartPicture()
 {
     QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;

@@ -123,7 +123,7 @@ TSeldayFrame::TSeldayFrame(QWidget *AOwner)
     VojDateLayout->SetDateParent(DateHost, Engine() ? Engine()->SeldayDate.get() : nullptr);
     VojDateLayout->OnClick = [this](QObject *) { DateLayoutClick(); };
     MpInvertEffect = new TInvertEffect(VojDateLayout);
-    MpInvertEffect->setEnabled(CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->NowMpColorMode() == 1);
+    UpdateInvertEffect();
     VojDateLayout->setGraphicsEffect(MpInvertEffect);
 
     connect(CancelButton, &QToolButton::clicked, this, &TSeldayFrame::CancelButtonClick);
@@ -167,9 +167,17 @@ TSeldayPageStyle TSeldayFrame::PageStyle() const
     return SeldayCurrentPageStyle();
 }
 
+void TSeldayFrame::UpdateInvertEffect()
+{
+    MpInvertEffect->setEnabled(CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->NowMpColorMode() == 1);
+}
+
 void TSeldayFrame::ShowFrame(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
+    // The page is kept between showings: a colour mode chosen meanwhile
+    // reaches its date panel as it reaches the month table.
+    UpdateInvertEffect();
     FinishShow(std::move(DoClose1));
     InitHourCB();
     HideWaitIndicator();

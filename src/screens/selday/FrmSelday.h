@@ -77,5 +77,6 @@ public:
 private:
     TVojSelday *Engine() const;
     TSeldayPageStyle PageStyle() const;
+    void UpdateInvertEffect();
     QString FPageText;
 };

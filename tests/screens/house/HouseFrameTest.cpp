@@ -12,7 +12,9 @@
 #include "support/TextFit.h"
 
 #include "screens/divination/VojCastPicker.h"
+#include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouse.h"
+#include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
@@ -40,6 +42,8 @@
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
+#include "foundation/text/VojFuncOpen.h"
+#include "support/ToastChecks.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "support/PictureChecks.h"
@@ -67,6 +71,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -339,6 +344,121 @@ TEST_F(HouseFrameTest, TheQianKunLuopanReadsInBothStylesAndLanguages)
     faint.removeDuplicates();
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
     EXPECT_TRUE(spilled.isEmpty()) << picturecheck::Lines(spilled);
+}
+
+// The house record form, the star pair and the burial person's form, each
+// opened from its button on the screen, read in both styles and languages.
+TEST_F(HouseFrameTest, TheInputFormsReadInBothStylesAndLanguages)
+{
+    QStringList faint;
+    const auto read = [&](const QString &Name, TVojFrame *Form) {
+        ASSERT_TRUE(Form && Form->IsAttached()) << Name.toStdString();
+        QTest::qWait(30);
+        QWidget *root = Form->window();
+        for (const QString &line : contrastwalk::Faint(root))
+            faint << Name + QStringLiteral(": ") + line;
+        testpics::Save(root, QStringLiteral("house-") + Name);
+    };
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(9, 0);
+        frame->HouseDataSB->click();
+        read(QStringLiteral("record-form-") + Tag, frame->HouseDataFrame.Frame());
+        frame->HouseDataFrame.Frame()->CancelButtonClick();
+        WaitForRelease();
+        frame->SKSeatTowardSB->click();
+        read(QStringLiteral("star-pair-") + Tag, frame->List2Frame.Frame());
+        frame->List2Frame.Frame()->CancelButton->click();
+        WaitForRelease();
+        Open(20, 0);
+        frame->Inter60SB->click();
+        read(QStringLiteral("burial-person-") + Tag, frame->HouseBirFrame.Frame());
+        frame->HouseBirFrame.Frame()->CancelButtonClick();
+        WaitForRelease();
+        frame.reset();
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
+// The chart over a photo (from the chart menu's drawing item) and the live
+// compass (from the angle menu) read in both styles and languages.
+TEST_F(HouseFrameTest, ThePhotoPageAndTheCompassReadInBothStylesAndLanguages)
+{
+    QStringList faint;
+    const auto read = [&](const QString &Name, TVojFrame *Page) {
+        ASSERT_TRUE(Page && Page->IsAttached()) << Name.toStdString();
+        QTest::qWait(30);
+        // The chart's and the compass's own drawings are measured by their
+        // own tests; here the bars, buttons and readouts around them.
+        for (const QString &line : contrastwalk::Faint(Page->window(), {QStringLiteral("VojMpHouseO1")}))
+            faint << Name + QStringLiteral(": ") + line;
+        testpics::Save(Page->window(), QStringLiteral("house-") + Name);
+    };
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        frame = std::make_unique<THouseFrame>();
+        frame->resize(420, 760);
+        frame->show();
+        Open(8, 0);
+        frame->HouseDrawFrameShow();
+        read(QStringLiteral("photo-page-") + Tag, frame->HouseDrawFrame.Frame());
+        THouseDrawFrame *page = frame->HouseDrawFrame.Frame();
+        page->CancelButtonClick();
+        if (page->MessageDlgFrame && page->MessageDlgFrame->IsAttached())
+            page->MessageDlgFrame->NoButton->click();
+        WaitForRelease();
+        frame->MenuFrameShow(frame->AngleSB);
+        frame->MenuFrame->MenuListViewItemClickEx(4, false);
+        read(QStringLiteral("compass-") + Tag, frame->CompassFrame.Frame());
+        frame->CompassFrame.Frame()->CancelButton->click();
+        WaitForRelease();
+        frame.reset();
+    });
+    faint.removeDuplicates();
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint.mid(0, 60));
+}
+
+// Where no program opens pictures, print keeps the picture in the pictures
+// folder and says where, from the house screen's chart menu and from the
+// photo page's output menu alike, as the personal chart screen does.
+TEST_F(HouseFrameTest, PrintWithoutAPictureViewerKeepsThePictureAndSaysWhere)
+{
+    TVojOpen::SetOpener(QStringLiteral("/nonexistent/opener"));
+    QDir(PicturesFolder()).removeRecursively();
+    const auto kept = [] { return QDir(PicturesFolder()).entryList({QStringLiteral("*.png")}, QDir::Files); };
+    const auto toasts = [this] { return toastchecks::Texts(frame->window()).join(u'|'); };
+    // Print chosen from the menu Open shows on Owner, answered OK.
+    const auto print = [](auto *Owner, const std::function<void()> &Open) {
+        Open();
+        ASSERT_TRUE(Owner->MenuFrame && Owner->MenuFrame->IsAttached());
+        Owner->MenuFrame->MenuListViewItemClickEx(Owner->PrintMenuID, false);
+        ASSERT_TRUE(Owner->MessageDlgFrame && Owner->MessageDlgFrame->IsAttached());
+        Owner->MessageDlgFrame->OkButton->click();
+    };
+    Open(8, 0);
+    frame->show();
+    print(frame.get(), [this] { frame->MenuFrameShow(frame->HouseBJSB); });
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_TRUE(toasts().contains(PicturesFolder())) << toasts().toStdString();
+    WaitForRelease();
+    QDir(PicturesFolder()).removeRecursively();
+    QTest::qWaitFor([&] { return toasts().isEmpty(); }, 8000);
+
+    frame->HouseDrawFrameShow();
+    THouseDrawFrame *page = frame->HouseDrawFrame.Frame();
+    ASSERT_TRUE(page && page->IsAttached());
+    print(page, [page] { page->ShareSB->click(); });
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_TRUE(toasts().contains(PicturesFolder())) << toasts().toStdString();
+    // Printed again within the same second (the clock stands still here),
+    // the picture takes the same name and replaces the first one.
+    WaitForRelease();
+    print(page, [page] { page->ShareSB->click(); });
+    EXPECT_EQ(kept().size(), 1);
+    EXPECT_FALSE(toasts().contains(Translate("NoWriteFile").section(u'%', 0, 0))) << toasts().toStdString();
+    TVojOpen::SetOpener(QStringLiteral("xdg-open"));
 }
 
 // The eight-mansion and flying-star plans as a new user meets them at
@@ -687,6 +807,51 @@ TEST_F(HouseFrameTest, OccupantsAndTheHouseTrigramDriveTheEightMansions)
     EXPECT_TRUE(frame->HouseDataModify);
     frame->MyBJDivinCB->activated(0);
     EXPECT_EQ(house.MyBJDivin, -1);
+}
+
+// In English an occupant reads in English wherever the screens list it: the
+// occupant pick list and the record form's rows as the chart's centre names
+// the life trigram ("7 West group Dui Fate"), and the year list of the
+// person form beside its "F" and "M" buttons.
+TEST_F(HouseFrameTest, InEnglishTheOccupantsAndTheYearListReadInEnglish)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    TMyHouse &house = soft->VojHouse->MyHouse();
+    TMyData &person = house.AddOccupant();
+    person.NameSrc = QStringLiteral("Chen");
+    person.Sex = 1;
+    person.FateDate().SetVojDate(1, 1984, 8, 1, 12, 0, 0, 0);
+    house.AccHouseBirDivin();
+    Open(8, 0);
+    QStringList chinese;
+    const auto read = [&](const QString &Where, const QString &Text) {
+        if (englishforms::HasHan(Text))
+            chinese << Where + QStringLiteral(": ") + Text;
+    };
+    frame->UserBJSB->click();
+    frame->UserBJCB->hidePopup();
+    ASSERT_EQ(frame->UserBJCB->count(), 2);
+    read(QStringLiteral("occupant list"), frame->UserBJCB->itemText(0));
+    EXPECT_TRUE(frame->UserBJCB->itemText(0).contains(QStringLiteral("7 West group Dui Fate")))
+        << frame->UserBJCB->itemText(0).toStdString();
+    frame->HouseDataSB->click();
+    THouseDataFrame *data = frame->HouseDataFrame.Frame();
+    ASSERT_TRUE(data && data->IsAttached());
+    ASSERT_EQ(data->BirListView->count(), 1);
+    read(QStringLiteral("record form row"), data->BirListView->item(0)->text());
+    data->BirListView->setCurrentRow(0);
+    data->BirEditSB->click();
+    THouseBirFrame *bir = data->HouseBirFrame.Frame();
+    ASSERT_TRUE(bir && bir->IsAttached());
+    read(QStringLiteral("year list"), bir->YearListView->item(184)->text());
+    EXPECT_EQ(bir->YearListView->item(184)->text(), QStringLiteral("1984 Jia-Zi Year\nFemale Gen / Male Dui"));
+    bir->CancelButtonClick();
+    data->CancelButtonClick();
+    WaitForRelease();
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(chinese.isEmpty()) << englishforms::Lines(chinese);
 }
 
 TEST_F(HouseFrameTest, WithoutOccupantsTheTrigramButtonOpensTheRecordForm)

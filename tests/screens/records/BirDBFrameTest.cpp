@@ -631,4 +631,34 @@ TEST_F(BirDBFrameTest, TheBrowserReadsInBothStylesAndLanguages)
     EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
 }
 
+// Each function mode in each delivered style: the ticked list (its boxes,
+// names and details), the chosen mode button and the chosen row read as a
+// user sees them, not only the default mode.
+TEST_F(BirDBFrameTest, EveryFunctionModeReadsInBothStyles)
+{
+    AddPerson(QStringLiteral("陳大文"), 2, 1980, 6, 15, 1);
+    AddPerson(QStringLiteral("李小芳"), 2, 1975, 3, 4, 0);
+    soft->SysOp->LastBirGroup = 2;
+    QStringList faint;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        browser = std::make_unique<TBirDBFrame>(form.get());
+        ShowBrowser();
+        for (const TDBFuncType mode : {TDBFuncType::Sel, TDBFuncType::Del, TDBFuncType::Edit}) {
+            browser->SetFuncType(mode, false);
+            if (mode == TDBFuncType::Sel)
+                browser->BirListModel->TickAll(true);
+            browser->BirListView->setCurrentIndex(browser->BirListModel->index(0));
+            QTest::qWait(20);
+            const QString tag = style + QStringLiteral(" mode ") + QString::number(int(mode));
+            for (const QString &line : contrastwalk::Faint(form.get()))
+                faint << tag + QStringLiteral(": ") + line;
+            testpics::Save(form.get(), QStringLiteral("records-mode%1-%2").arg(int(mode)).arg(style));
+        }
+        browser.reset();
+    }
+    EXPECT_TRUE(faint.isEmpty()) << englishforms::Lines(faint);
+}
+
 } // namespace

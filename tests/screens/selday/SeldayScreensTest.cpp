@@ -11,6 +11,7 @@
 #include "screens/selday/FrmMonth.h"
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayPage.h"
+#include "shell/main/VojInvertEffect.h"
 
 #include "shell/dialogs/FrmMenu.h"
 
@@ -522,6 +523,26 @@ TEST_F(MonthFrameTest, APickedDayActsByModule)
     Pick(22);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(soft->VojCMDJ->MyCMDJ().CMDJDate().Day(), 22);
+}
+
+// The day page is kept between showings: a chart colour mode chosen in the
+// meantime reaches its date panel as it reaches the month table under it.
+TEST_F(MonthFrameTest, TheKeptDayPageFollowsTheChartColourModeAtEveryShowing)
+{
+    soft->SysOp->MpColorMode = 0;
+    Open(4);
+    Pick(21);
+    ASSERT_TRUE(frame->SeldayFrame && frame->SeldayFrame->IsAttached());
+    EXPECT_FALSE(frame->SeldayFrame->MpInvertEffect->isEnabled());
+    frame->SeldayFrame->CancelButtonClick();
+    WaitForRelease();
+    soft->SysOp->MpColorMode = 1;
+    Open(4);
+    EXPECT_TRUE(frame->MpInvertEffect->isEnabled());
+    Pick(22);
+    ASSERT_TRUE(frame->SeldayFrame->IsAttached());
+    EXPECT_TRUE(frame->SeldayFrame->MpInvertEffect->isEnabled());
+    soft->SysOp->MpColorMode = 0;
 }
 
 TEST_F(MonthFrameTest, TheYearEntryKeepsTheYearForTextThatIsNoNumber)
