@@ -217,6 +217,26 @@ QColor ReadableOn(const QColor &Colour, const QColor &Ground, double MinRatio)
     return c.toRgb();
 }
 
+QImage ReadableMark(const QImage &Mark, const QColor &Ground, double MinRatio)
+{
+    if (Mark.isNull())
+        return Mark;
+    QImage out = Mark.convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(out.pixel(x, y)) > qAlpha(ink))
+                ink = out.pixel(x, y);
+    const QColor own = QColor::fromRgb(qRed(ink), qGreen(ink), qBlue(ink));
+    const QColor readable = ReadableOn(own, Ground, MinRatio);
+    if (readable.rgb() == own.rgb())
+        return Mark;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y, qRgba(readable.red(), readable.green(), readable.blue(), qAlpha(out.pixel(x, y))));
+    return out;
+}
+
 QColor ReadableTextColor(const QWidget *W, const QColor &Colour)
 {
     // A button's face is shaded from the palette's colour: up to about 45 %

@@ -13,6 +13,7 @@
 // (selection).
 #include <QObject>
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 #include <QString>
 
@@ -51,6 +52,11 @@ double ContrastRatio(const QColor &A, const QColor &B);
 // one just enough to read at MinRatio (4.5:1, the ratio for text); Colour
 // itself when it already does.
 QColor ReadableOn(const QColor &Colour, const QColor &Ground, double MinRatio = 4.5);
+// Mark, a picture of one ink with soft edges, in that ink lightened or
+// darkened just enough to stand out from Ground at MinRatio (3:1, the ratio
+// a picture needs); Mark itself when it does already. Its shape and edges
+// are kept.
+QImage ReadableMark(const QImage &Mark, const QColor &Ground, double MinRatio = 3.0);
 // A text colour of W's own (a red button, a green line) made readable on
 // every ground W may show it on: its palette's window colour and the shades
 // of its button face.

@@ -687,6 +687,7 @@ constexpr WordRow Rows[] = {
     {"TransliterateChinese", "繁簡轉換", "繁簡変換", "Traditional/Simplified"},
     {"redo", "重做", "やり直し", "Redo"},
     {"SearchStoppedAt", "搜尋已於 %s 中止，之後的日期未搜尋。", "検索は %s で中止しました。それ以降の日付は検索していません。", "Search stopped at %s: the dates after it were not searched."},
+    {"SysInfo", "系統資訊：", "システム情報：", "System information:"},
 };
 // clang-format on
 

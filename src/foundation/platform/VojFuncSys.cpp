@@ -3,6 +3,7 @@
 #include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/VojLangStr.h"
+#include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/text/VojFuncMath.h"
 
@@ -108,10 +109,14 @@ QString GetSystemInfoHtml(const QScreen *Context, bool AsHtml)
     const QScreen *screen = Context ? Context : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    // The heading is written in traditional characters and shown in the
-    // script of the current language.
+    // The heading is the current language's word; before any word list is
+    // active it is written in traditional characters, shown in the script
+    // of the current language.
     const QString traditional = QStringLiteral("系統資訊：");
-    const QString heading = GlobalLang ? GlobalLang->ConvertC2C(traditional, false) : traditional;
+    const QString word = Translate(QStringLiteral("SysInfo"));
+    const QString heading = word != QLatin1String("SysInfo") ? word
+                            : GlobalLang                     ? GlobalLang->ConvertC2C(traditional, false)
+                                                             : traditional;
     const QString colon = QStringLiteral("：");
     QStringList lines;
     if (!AsHtml) {

@@ -36,7 +36,13 @@ void TMpFateFrame::HideBars()
 QRectF TMpFateFrame::BarTarget() const
 {
     const QWidget *chart = NowMp ? static_cast<const QWidget *>(NowMp) : HtPanel1;
-    const QRectF r(chart->mapTo(window(), QPoint(0, 0)), QSizeF(chart->size()));
+    const QWidget *room = NowMp ? MpLayout : HtPanel1;
+    const auto onWindow = [this](const QWidget *W) {
+        return QRectF(W->mapTo(window(), QPoint(0, 0)), QSizeF(W->size()));
+    };
+    // A chart taller than its room scrolls (the detailed timeline): the foot
+    // of what shows of it, not its own foot below the screen.
+    const QRectF r = onWindow(chart).intersected(onWindow(room));
     return QRectF(r.left(), r.bottom() - 10, r.width(), 10);
 }
 

@@ -246,8 +246,12 @@ QStringList *TMpFateFrame::MemoLines(int Kind)
 bool TMpFateFrame::StoreMemo(int Kind)
 {
     const TMyData &data = CoreSoft->MyData();
+    // A chart not stored yet has no row: the text waits in the record, which
+    // takes it into the row it is saved as.
+    if (data.Key <= 0)
+        return true;
     // The text travels as a bound parameter: quotes and semicolons are stored
-    // as typed. A statement that changes no row is a failure too.
+    // as typed. A statement that changes no row (the row is gone) is a failure.
     const QString column = QString::fromLatin1(MemoColumns[Kind]);
     TSQLiteConnection *connection = CoreSoft->VojDB ? CoreSoft->VojDB->VojBirDB() : nullptr;
     if (!connection || !connection->Connected())

@@ -21,29 +21,6 @@ namespace {
 constexpr quint32 DarkMenu = 0xFF000000;
 constexpr quint32 LightMenu = 0xFFFFFFFF;
 
-// A one-colour mark (the current item's tick) in a colour that stands out
-// from Ground by 3:1, the ratio a graphic needs: the dark bubble hid the
-// green tick at 1.7:1. Its shape and soft edges are kept.
-QImage MarkOn(const QImage &Mark, const QColor &Ground)
-{
-    if (Mark.isNull())
-        return Mark;
-    QImage out = Mark.convertToFormat(QImage::Format_ARGB32);
-    QRgb ink = 0;
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (qAlpha(out.pixel(x, y)) > qAlpha(ink))
-                ink = out.pixel(x, y);
-    const QColor own = QColor::fromRgb(qRed(ink), qGreen(ink), qBlue(ink));
-    const QColor readable = ReadableOn(own, Ground, 3.0);
-    if (readable.rgb() == own.rgb())
-        return Mark;
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            out.setPixel(x, y, qRgba(readable.red(), readable.green(), readable.blue(), qAlpha(out.pixel(x, y))));
-    return out;
-}
-
 } // namespace
 
 TMenuFrame::TMenuFrame(QWidget *AOwner)
@@ -103,7 +80,8 @@ void TMenuFrame::SetItemImageIndex(int Index, int ImageIndex)
     if (!row)
         return;
     const QImage picture = ImageDM && ImageIndex >= 0 ? ImageDM->MenuImageList.Bitmap(ImageIndex) : QImage();
-    row->SetImage(MarkOn(picture, MenuCalloutRectangle->FillColor()));
+    // The dark bubble hid the green tick at 1.7:1.
+    row->SetImage(ReadableMark(picture, MenuCalloutRectangle->FillColor()));
 }
 
 void TMenuFrame::SetMenuColor(quint32 C)

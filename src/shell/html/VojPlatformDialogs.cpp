@@ -1,5 +1,8 @@
 #include "shell/html/VojPlatformDialogs.h"
 
+#include "foundation/lang/VojLangWords.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +16,26 @@ TPlatformDialogs &Installed()
     return Dialogs;
 }
 
+// Qt names its standard buttons in its own translations, which the program
+// does not carry: they take the word table's words, as the text above them
+// does. The first button is the default.
+bool AskBox(QMessageBox::Icon Icon, const QString &Text, QMessageBox::StandardButton First,
+            QMessageBox::StandardButton Second = QMessageBox::NoButton)
+{
+    QMessageBox box(Icon, QApplication::applicationName(), Text, First | Second, QApplication::activeWindow());
+    const auto word = [](QMessageBox::StandardButton B) {
+        return Translate(B == QMessageBox::Yes      ? QStringLiteral("Yes")
+                         : B == QMessageBox::No     ? QStringLiteral("No")
+                         : B == QMessageBox::Cancel ? QStringLiteral("Cancel")
+                                                    : QStringLiteral("OK"));
+    };
+    for (const QMessageBox::StandardButton b : {First, Second})
+        if (QAbstractButton *button = b == QMessageBox::NoButton ? nullptr : box.button(b))
+            button->setText(word(b));
+    box.setDefaultButton(First);
+    return box.exec() == First;
+}
+
 } // namespace
 
 void SetPlatformDialogs(TPlatformDialogs Dialogs)
@@ -24,7 +47,7 @@ void PlatformMessage(const QString &Text)
 {
     if (Installed().Message)
         return Installed().Message(Text);
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), Text);
+    AskBox(QMessageBox::Information, Text, QMessageBox::Ok);
 }
 
 bool PlatformConfirm(const QString &Text, bool YesNo)
@@ -33,8 +56,7 @@ bool PlatformConfirm(const QString &Text, bool YesNo)
         return Installed().Confirm(Text, YesNo);
     const auto First = YesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const auto Second = YesNo ? QMessageBox::No : QMessageBox::Cancel;
-    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(), Text, First | Second,
-                                 First) == First;
+    return AskBox(QMessageBox::Question, Text, First, Second);
 }
 
 QString PlatformSaveFile(const QString &ProposedName, const QString &Filter, const QString &DefaultExt)

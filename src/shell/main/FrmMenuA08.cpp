@@ -14,6 +14,7 @@
 #include "calendar/date/VojDate.h"
 #include "charts/calendar/VojDateLayout.h"
 #include "controls/style/VojImageDM.h"
+#include "controls/style/VojStyleAdjust.h"
 #include "controls/style/VojStyleManager.h"
 #include "core/modules/VojSoftConsts.h"
 #include "core/settings/VojSysOp.h"
@@ -118,10 +119,22 @@ void TMenuA08Frame::AddEntry(const char *Word, int Tag, int Image)
     auto *item = new QListWidgetItem(Translate(QString::fromLatin1(Word)), MenuListView);
     item->setData(MenuA08TagRole, Tag);
     if (ImageDM) {
-        const QImage image = ImageDM->ListByName(QStringLiteral("A08MenuImageList"))->Bitmap(Image);
+        // The marks are drawn dark for a clear ground: on the dark style's
+        // list they would not be seen.
+        const QImage image =
+            ReadableMark(ImageDM->ListByName(QStringLiteral("A08MenuImageList"))->Bitmap(Image), ListGround());
         if (!image.isNull())
             item->setIcon(QIcon(QPixmap::fromImage(image)));
     }
+}
+
+QColor TMenuA08Frame::ListGround() const
+{
+    // The light style paints the list red through its palette; otherwise the
+    // style's own list background shows.
+    const qint64 style = GetListViewBackgroundColor();
+    return InterfaceStyleLight().value_or(false) || style < 0 ? MenuListView->palette().color(QPalette::Base)
+                                                              : QColor::fromRgba(QRgb(style));
 }
 
 void TMenuA08Frame::BuildMenu()

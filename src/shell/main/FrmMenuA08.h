@@ -10,6 +10,7 @@
 #include "shell/frames/VojFrameField.h"
 #include "shell/main/VojModuleScreens.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <map>
@@ -75,6 +76,8 @@ protected:
 private:
     void PlaceMenu();
     void AddEntry(const char *Word, int Tag, int Image);
+    // The colour the entries stand on.
+    QColor ListGround() const;
     void AddHeader(const QString &Text);
     void ReleaseLater(QPointer<TVojFrame> Frame);
     std::map<TModuleScreenKind, QPointer<TVojFrame>> screens_;

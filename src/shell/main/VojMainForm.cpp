@@ -309,14 +309,16 @@ void TMainForm::CreateDateLayout()
     VojDateLayout->show();
 }
 
+QString TMainForm::ProgramTitle() const
+{
+    // The term table holds the Chinese name only.
+    return CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->LangID == LangEN ? Translate(QStringLiteral("AppTitle"))
+                                                                            : Term::ModuleNameList.value(0);
+}
+
 void TMainForm::SetCaptions()
 {
-    // The program's name in the interface's language: the term table holds
-    // the Chinese one.
-    const QString title = CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->LangID == LangEN
-                              ? Translate(QStringLiteral("AppTitle"))
-                              : Term::ModuleNameList.value(0);
-    const QString caption = title + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") +
+    const QString caption = ProgramTitle() + QStringLiteral(" (") + QString(PlatformLetter) + QStringLiteral(") v") +
                             GetBundleVersion();
     CaptionLabel->setText(caption);
     setWindowTitle(caption);

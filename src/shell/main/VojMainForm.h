@@ -173,6 +173,8 @@ public:
     void OpenModule();
     void RunModuleScript(const QString &Name, const QString &Folder);
     QString ModuleName(int Module) const;
+    // The program's name in the interface's language (window title, About page).
+    QString ProgramTitle() const;
 
     // Reminders, the update check and the tip line.
     void LoadStyleFile();

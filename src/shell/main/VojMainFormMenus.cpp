@@ -173,8 +173,7 @@ void TMainForm::RunToolMenu(int Index)
 
 void TMainForm::ShowAboutPage()
 {
-    const QString page =
-        ComposeAboutPage(Term::ModuleNameList.value(0), GetBundleVersion(), GetSystemInfoHtml(screen(), true));
+    const QString page = ComposeAboutPage(ProgramTitle(), GetBundleVersion(), GetSystemInfoHtml(screen(), true));
     // Written only into this run's private folder.
     const QString file = TempFolder() + QStringLiteral("about.htm");
     if (!SaveUtf8File(file, page)) {

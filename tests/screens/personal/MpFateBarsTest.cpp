@@ -8,12 +8,14 @@
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/VojRemindOverlay.h"
 
+#include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
 
 #include "calendar/date/VojDate.h"
 #include "controls/paint/VojCustomPaint.h"
+#include "controls/style/VojCalloutRectangle.h"
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
@@ -259,6 +261,40 @@ TEST_F(MpFateBarsTest, ReferenceStemBarSetsTheStemKeepsItAndResets)
     }
     // A dark interface style shows each text colour inverted.
     EXPECT_EQ(TVojFloatBar::InverseColor(0xFF008000), 0xFFFF7FFFu);
+}
+
+// The detailed timeline runs below the screen's foot and scrolls: the bars
+// point at the foot of what shows of it, not at the chart's own foot off
+// the screen, where they could be neither seen nor used.
+TEST_F(MpFateBarsTest, BothBarsShowOverAChartTallerThanTheScreen)
+{
+    Show(true);
+    frame->BgMpSB->click();
+    ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+    frame->MenuFrame->MenuListViewItemClickEx(TMpFateFrame::mmBgMpHi, false);
+    WaitForRelease();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->NowMp);
+    ASSERT_GT(frame->NowMp->height(), frame->MpLayout->height()) << "the timeline is to be taller than its room";
+    const auto open = [this](int TMpFateFrame::*Item) {
+        frame->BgMpSB->click();
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        frame->MenuFrame->MenuListViewItemClickEx(frame.get()->*Item, false);
+        WaitForRelease();
+    };
+    open(&TMpFateFrame::BgTGMenuID);
+    ASSERT_TRUE(frame->BgTGFrame && frame->BgTGFrame->isVisible());
+    open(&TMpFateFrame::BirAdjMenuID);
+    ASSERT_TRUE(frame->DateAdjFrame && frame->DateAdjFrame->isVisible());
+    const QRect room(frame->MpLayout->mapTo(frame.get(), QPoint(0, 0)), frame->MpLayout->size());
+    for (TVojFloatBar *bar :
+         {static_cast<TVojFloatBar *>(frame->BgTGFrame), static_cast<TVojFloatBar *>(frame->DateAdjFrame)}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const QRect bubble(bar->CalloutRectangle->mapTo(frame.get(), QPoint(0, 0)), bar->CalloutRectangle->size());
+        EXPECT_TRUE(room.contains(bubble))
+            << bubble.y() << "+" << bubble.height() << " in " << room.y() << "+" << room.height();
+    }
+    testpics::Save(frame.get(), "chart-date-bar-over-the-timeline");
 }
 
 TEST_F(MpFateBarsTest, GuideWalksItsStepsThenEndsForGoodAndOpensBirthEntry)

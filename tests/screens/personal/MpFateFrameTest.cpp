@@ -515,6 +515,35 @@ TEST_F(MpFateFrameTest, MemoWithQuotesAndSemicolonIsStoredUnchangedAndANoRowSave
     EXPECT_FALSE(frame->SaveMyData());
 }
 
+// A chart not stored yet has no row to write its notes into: they wait in
+// the record, without a failure, and go into the row the record is saved as.
+TEST_F(MpFateFrameTest, NotesOfAChartNotStoredYetWaitForItsRow)
+{
+    soft->UseBirDB = false;
+    soft->MyData().Init();
+    Show();
+    ASSERT_EQ(soft->MyData().Key, 0);
+    if (frame->BirFrame && frame->BirFrame->IsAttached())
+        frame->BirFrame->CancelButtonClick(nullptr);
+    WaitForRelease();
+    soft->SysOp->MemoEdit = 1; // plain text editor
+    const QString text = QStringLiteral("a note; 「記事」");
+    frame->MemoFrameShow(2);
+    ASSERT_TRUE(frame->MemoFrame);
+    frame->MemoFrame->TextMemo->setPlainText(text);
+    frame->MemoFrame->OkButtonClick();
+    EXPECT_TRUE(MessageShown().isEmpty()) << MessageShown().toStdString();
+    EXPECT_EQ(soft->MyData().Note, QStringList{text});
+    ASSERT_TRUE(frame->SaveMyData());
+    const int key = soft->MyData().Key;
+    ASSERT_GT(key, 0);
+    TSQLiteQueryPtr query;
+    ASSERT_TRUE(RunSQL(soft->VojDB->VojBirDB(), query, QStringLiteral("SELECT tNote FROM Bir WHERE iKey=:iKey"),
+                       {{QStringLiteral("iKey"), key}}));
+    ASSERT_TRUE(HasQueryRecords(query.get()));
+    EXPECT_EQ(TextToStrings(query->AsString(QStringLiteral("tNote"))), QStringList{text});
+}
+
 // Every text field of the screen's dialogs converts its selection between
 // the two scripts on its key and from its context menu, as the program's
 // start installs it: the name of birth-data entry, the memo's rich-text

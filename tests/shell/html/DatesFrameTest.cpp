@@ -8,6 +8,7 @@
 #include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "support/TestEnv.h"
+#include "foundation/lang/AppLangStr.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateEra.h"
@@ -29,8 +30,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -119,6 +125,53 @@ TEST_F(DatesFrameTest, EraMessageOnlyForAYearOfADynasty)
     EXPECT_EQ(date.Year(), 1700);
     Enter("2024", panel->YearSB);
     EXPECT_EQ(messages.size(), 1);
+    GlobalEra = nullptr;
+}
+
+// The platform's own dialogs name their buttons in the interface's
+// language, as the text above them is: the era note of the year button, and
+// the two kinds of question.
+TEST_F(DatesFrameTest, ThePlatformDialogsNameTheirButtonsInTheInterfacesLanguage)
+{
+    ASSERT_TRUE(GlobalLang);
+    GlobalLang->SetLangID(LangTW);
+    TVojLang lang;
+    GlobalEra = new TVojEra(&lang); // owned by the manager
+    SetPlatformDialogs({});
+    // Reads the buttons of the dialog once it shows, then answers with the
+    // first of them.
+    QStringList buttons;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            poll.stop();
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text();
+            buttons.sort();
+            box->buttons().constFirst()->click();
+            return;
+        }
+    });
+    const auto shown = [&](const std::function<void()> &Open) {
+        buttons.clear();
+        poll.start();
+        Open();
+        poll.stop();
+        return buttons;
+    };
+    op->LastInputDateType = 1;
+    panel->OpToForm();
+    EXPECT_EQ(shown([&] { Enter("1700", panel->YearSB); }), QStringList{QStringLiteral("確定")});
+    QStringList yesNo{QStringLiteral("否"), QStringLiteral("是")},
+        okCancel{QStringLiteral("取消"), QStringLiteral("確定")};
+    yesNo.sort();
+    okCancel.sort();
+    EXPECT_EQ(shown([] { PlatformConfirm(QStringLiteral("是否新增此筆生日資料？"), true); }), yesNo);
+    EXPECT_EQ(shown([] { PlatformConfirm(QStringLiteral("檔案 a.pdf 已存在，是否覆蓋？"), false); }), okCancel);
     GlobalEra = nullptr;
 }
 

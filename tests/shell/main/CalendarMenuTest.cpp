@@ -15,7 +15,10 @@
 #include "charts/calendar/VojDateLayout.h"
 #include "shell/html/VojFrameBars.h"
 #include "calendar/date/VojDateFunc.h"
+#include "controls/style/VojStyleManager.h"
+#include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
+#include "shell/main/VojModuleListView.h"
 #include "engines/selday/VojSelday.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojClock.h"
@@ -31,6 +34,8 @@
 #include <QTime>
 #include <QPushButton>
 #include <QLabel>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -224,6 +229,51 @@ TEST_F(CalendarMenuTest, TheMenuReadsInBothStylesAndLanguages)
         testpics::Save(form.get(), QStringLiteral("calendar-menu-") + Tag);
     });
     EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
+}
+
+// The entries' pictures are dark marks on a clear ground: on the dark
+// style's list they must be lightened as far as a picture needs (3:1), as
+// the pop-up menu's mark is, or they cannot be seen.
+TEST_F(CalendarMenuTest, TheEntriesPicturesStandOutFromTheListInBothStyles)
+{
+    RegisterShellScreens();
+    StartForm([](TMainForm &Form) { CoreSoft->SysOp->SoftAgree[0] = Form.TodayDayNumber(); });
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        // Date selection through its records: the module's own menu.
+        form->SoftListView->TapRow(RowOf(4), false);
+        auto *shown = qobject_cast<TMenuA08Frame *>(form->ModuleScreenFrame(TModuleScreenKind::MenuA08));
+        ASSERT_TRUE(shown && Attached(shown));
+        // The ground as the list paints it, right of an entry's words.
+        QCoreApplication::processEvents(); // the style's list colours reach the list
+        const QImage shot = shown->MenuListView->viewport()->grab().toImage();
+        int entries = 0;
+        for (int i = 0; i < shown->MenuListView->count(); ++i) {
+            const QListWidgetItem *item = shown->MenuListView->item(i);
+            if (item->data(Qt::UserRole + 1).toInt() < 0)
+                continue;
+            ++entries;
+            const QRect rect = shown->MenuListView->visualItemRect(item);
+            const QColor ground = shot.pixelColor(rect.right() - 3, rect.center().y());
+            const QImage picture = item->icon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull()) << item->text().toStdString();
+            // The mark's ink: its most opaque pixel.
+            QRgb ink = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) > qAlpha(ink))
+                        ink = picture.pixel(x, y);
+            EXPECT_GE(ContrastRatio(QColor::fromRgb(ink), ground), 3.0)
+                << item->text().toStdString() << " " << QColor::fromRgb(ink).name().toStdString() << " on "
+                << ground.name().toStdString();
+        }
+        EXPECT_EQ(entries, 7);
+        testpics::Save(form.get(), QStringLiteral("calendar-menu-marks-") + style);
+        shown->CancelButtonClick();
+        WaitForRelease();
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "core/settings/VojSysOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/platform/VojClock.h"
+#include "foundation/platform/VojFolders.h"
+#include "shell/html/FrmHtmlView.h"
 #include "foundation/widgets/VojLangWidgetTexts.h"
 #include "support/Pictures.h"
 
@@ -31,6 +33,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -281,6 +284,38 @@ TEST_F(MainFormEnglishTest, RecordBrowserCaptionNamesTheArtInEnglish)
 // heading, the script lists' captions, the record lines and the captions
 // of a person's casts (ModuleTitle), never the Chinese name beside an
 // English word.
+// The About page of the main menu names the program as the window's title
+// does and heads the system information in the interface's language.
+TEST_F(MainFormEnglishTest, AboutPageSpeaksTheInterfacesLanguage)
+{
+    struct Row
+    {
+        int Lang;
+        QString Title, Heading;
+    };
+    for (const Row &r :
+         {Row{LangTW, QStringLiteral("VOJ 命理大全"), QStringLiteral("系統資訊：")},
+          Row{LangEN, QStringLiteral("VOJ Chinese Metaphysics"), QStringLiteral("System information:")}}) {
+        SCOPED_TRACE(r.Lang);
+        StartIn(r.Lang);
+        OpenMainMenu();
+        Choose(2);
+        ASSERT_TRUE(form->HtmlViewFrame.Frame());
+        QFile about(TempFolder() + QStringLiteral("about.htm"));
+        ASSERT_TRUE(about.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(about.readAll());
+        EXPECT_TRUE(page.contains(QStringLiteral("<h2 align=\"center\">%1</h2>").arg(r.Title))) << page.toStdString();
+        EXPECT_TRUE(page.contains(r.Heading + QStringLiteral("<br>"))) << page.toStdString();
+        EXPECT_TRUE(form->windowTitle().startsWith(r.Title));
+        if (r.Lang == LangEN) {
+            EXPECT_FALSE(englishforms::HasHan(page)) << page.toStdString();
+        }
+        form->HtmlViewFrame->CancelButton->click();
+        WaitForRelease();
+        form.reset();
+    }
+}
+
 TEST_F(MainFormEnglishTest, CaptionsBuiltFromAModuleNameReadInOneLanguage)
 {
     const VojClock::TFixedNow fixed(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
