@@ -217,8 +217,10 @@ void ApplyStyle_vHighLight(QSlider *Track)
 void DropDown(QComboBox *Combo, float Scale1)
 {
     QAbstractItemView *view = Combo->view();
+    // Not the list's own row height: that follows the interface font, which
+    // the font scale has already grown.
     const int designed = Combo->property(ComboItemHeightProperty).toInt();
-    const int base = designed != 0 ? designed : std::max(1, view->sizeHintForRow(0));
+    const int base = designed > 0 ? designed : DesignedComboItemHeight;
     auto *temp = new TRowHeightDelegate(int(std::lround(base * Scale1)), Combo);
     QAbstractItemDelegate *old = view->itemDelegate();
     view->setItemDelegate(temp);

@@ -110,6 +110,27 @@ TEST(ControlHelpers, DropDownScalesOnlyThatOpening)
     combo->hidePopup();
 }
 
+// A combo without a designed height opens with the program's list row, not
+// its own row (which already follows the scaled interface font) grown once
+// more.
+TEST(ControlHelpers, DropDownWithoutADesignedHeightUsesTheProgramsRow)
+{
+    QWidget form;
+    auto *combo = new QComboBox(&form);
+    combo->addItems({QStringLiteral("子時"), QStringLiteral("丑時")});
+    form.show();
+    const struct
+    {
+        float Scale;
+        int Height;
+    } rows[] = {{1.0f, 44}, {1.2f, 53}, {1.3f, 57}};
+    for (const auto &row : rows) {
+        DropDown(combo, row.Scale);
+        EXPECT_EQ(DropDownItemHeight(combo), row.Height) << row.Scale;
+        combo->hidePopup();
+    }
+}
+
 TEST(ControlHelpers, SelectedTextByName)
 {
     QListWidget list;
