@@ -396,6 +396,8 @@ TEST_F(BirFrameTest, ThePhotoMenuGrowsItsRowsNotItsTextAgain)
     ASSERT_TRUE(frame->ImageCB->view()->isVisible());
     EXPECT_EQ(DropDownItemHeight(frame->ImageCB), 57);
     EXPECT_EQ(frame->ImageCB->view()->font().pointSizeF(), frame->ImageCB->font().pointSizeF());
+    testpics::SaveSideBySide({testpics::Grab(frame.get()), testpics::Grab(frame->ImageCB->view()->window())},
+                             QStringLiteral("birth-entry-photo-menu-font-scale-1.3"));
     frame->ImageCB->hidePopup();
 }
 

@@ -145,6 +145,8 @@ TEST_F(BirDBFrameTest, TheOrderAndLoadListsOpenWithRowsOfTheFontScale)
         button->click();
         ASSERT_TRUE(list->view()->window()->isVisible());
         EXPECT_EQ(DropDownItemHeight(list), 53);
+        testpics::SaveSideBySide({testpics::Grab(browser.get()), testpics::Grab(list->view()->window())},
+                                 QStringLiteral("records-browser-") + list->objectName());
         list->hidePopup();
     }
 }
