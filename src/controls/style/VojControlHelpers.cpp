@@ -170,19 +170,24 @@ public:
     {
         Combo->view()->window()->installEventFilter(this);
     }
-    bool eventFilter(QObject *, QEvent *Event) override
+    bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() == QEvent::Hide) {
-            combo_->view()->setItemDelegate(old_);
-            temp_->deleteLater();
-            deleteLater();
-            combo_->view()->window()->removeEventFilter(this);
-        }
+        if (Event->type() != QEvent::Hide)
+            return false;
+        // A combo destroyed with its list open hides the list on its way:
+        // it is no combo any more by then, and the delegates go with it.
+        auto *combo = qobject_cast<QComboBox *>(combo_);
+        if (!combo)
+            return false;
+        combo->view()->setItemDelegate(old_);
+        temp_->deleteLater();
+        Watched->removeEventFilter(this);
+        deleteLater();
         return false;
     }
 
 private:
-    QComboBox *combo_;
+    QObject *combo_;
     QAbstractItemDelegate *old_;
     QAbstractItemDelegate *temp_;
 };

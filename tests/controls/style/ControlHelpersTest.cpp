@@ -4,6 +4,7 @@
 #include "controls/style/VojImageDM.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QLabel>
@@ -129,6 +130,20 @@ TEST(ControlHelpers, DropDownWithoutADesignedHeightUsesTheProgramsRow)
         EXPECT_EQ(DropDownItemHeight(combo), row.Height) << row.Scale;
         combo->hidePopup();
     }
+}
+
+// A screen closed with a list still open takes the combo with it.
+TEST(ControlHelpers, AComboDestroyedWithItsListOpenGoesCleanly)
+{
+    QWidget form;
+    auto *combo = new QComboBox(&form);
+    combo->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+    form.show();
+    DropDown(combo, 1.2f);
+    ASSERT_NE(NowPopupForm(combo), nullptr);
+    delete combo;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.findChildren<QComboBox *>().isEmpty());
 }
 
 TEST(ControlHelpers, SelectedTextByName)
