@@ -170,19 +170,24 @@ public:
     {
         Combo->view()->window()->installEventFilter(this);
     }
-    bool eventFilter(QObject *, QEvent *Event) override
+    bool eventFilter(QObject *Watched, QEvent *Event) override
     {
-        if (Event->type() == QEvent::Hide) {
-            combo_->view()->setItemDelegate(old_);
-            temp_->deleteLater();
-            deleteLater();
-            combo_->view()->window()->removeEventFilter(this);
-        }
+        if (Event->type() != QEvent::Hide)
+            return false;
+        // A combo destroyed with its list open hides the list on its way:
+        // it is no combo any more by then, and the delegates go with it.
+        auto *combo = qobject_cast<QComboBox *>(combo_);
+        if (!combo)
+            return false;
+        combo->view()->setItemDelegate(old_);
+        temp_->deleteLater();
+        Watched->removeEventFilter(this);
+        deleteLater();
         return false;
     }
 
 private:
-    QComboBox *combo_;
+    QObject *combo_;
     QAbstractItemDelegate *old_;
     QAbstractItemDelegate *temp_;
 };
@@ -217,8 +222,10 @@ void ApplyStyle_vHighLight(QSlider *Track)
 void DropDown(QComboBox *Combo, float Scale1)
 {
     QAbstractItemView *view = Combo->view();
+    // Not the list's own row height: that follows the interface font, which
+    // the font scale has already grown.
     const int designed = Combo->property(ComboItemHeightProperty).toInt();
-    const int base = designed != 0 ? designed : std::max(1, view->sizeHintForRow(0));
+    const int base = designed > 0 ? designed : DesignedComboItemHeight;
     auto *temp = new TRowHeightDelegate(int(std::lround(base * Scale1)), Combo);
     QAbstractItemDelegate *old = view->itemDelegate();
     view->setItemDelegate(temp);

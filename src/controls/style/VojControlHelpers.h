@@ -49,8 +49,9 @@ void ApplyStyle_hHighLight(QSlider *Track);
 void ApplyStyle_vHighLight(QSlider *Track);
 
 // Name of the dynamic property that holds a combo box's designed item
-// height; 0 or missing means the list's own row height.
+// height; 0 or missing means the program's list row, DesignedComboItemHeight.
 inline constexpr const char *ComboItemHeightProperty = "ItemHeight";
+inline constexpr int DesignedComboItemHeight = 44;
 // Opens the combo's list with items ItemHeight x Scale1 high; the designed
 // height is back for the next opening.
 void DropDown(QComboBox *Combo, float Scale1);

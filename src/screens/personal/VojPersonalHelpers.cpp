@@ -6,6 +6,7 @@
 #include "calendar/date/VojDate.h"
 #include "charts/bazi/VojMpShowBase.h"
 #include "controls/paint/VojCustomPaint.h"
+#include "controls/style/VojControlHelpers.h"
 #include "controls/toast/VojToast.h"
 #include "core/soft/VojSoft.h"
 #include "calendar/zone/VojTimeZoneDic.h"
@@ -114,13 +115,10 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor)
         const QPoint at = Anchor->mapTo(Combo->parentWidget(), QPoint(0, Anchor->height()));
         Combo->setGeometry(at.x(), at.y() - Combo->height(), qMax(Anchor->width(), 120), Combo->height());
     }
-    if (CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->FontScale > 0) {
-        QFont font = Combo->view()->font();
-        font.setPointSizeF(qMax(6.0, Combo->font().pointSizeF() * CoreSoft->SysOp->FontScale));
-        Combo->view()->setFont(font);
-    }
     Combo->setFocus();
-    Combo->showPopup();
+    // Rows grow with the font scale as in every list the program drops down;
+    // the text already has the scaled interface font.
+    DropDown(Combo, CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1.0f);
 }
 
 QString PictureFileFilter()

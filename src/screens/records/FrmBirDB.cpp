@@ -1,6 +1,7 @@
 #include "screens/records/FrmBirDB.h"
 
 #include "controls/style/VojContrastStyle.h"
+#include "controls/style/VojControlHelpers.h"
 
 #include <QEvent>
 
@@ -403,7 +404,7 @@ void TBirDBFrame::DropDown(QToolButton *Button, QComboBox *Box)
     Box->show();
     Box->raise();
     Box->setFocus();
-    Box->showPopup();
+    ::DropDown(Box, CoreSoft && CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1.0f);
 }
 
 void TBirDBFrame::BirOrderByCBChange(int Index)

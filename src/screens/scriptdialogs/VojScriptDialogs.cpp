@@ -140,7 +140,16 @@ void TScriptDialogService::ShowFrame(TVojProg &Prog, TProgInput &Input)
             InputCancel(*prog);
         }
     });
-    frame->Init(Input);
+    try {
+        frame->Init(Input);
+    } catch (...) {
+        // A question that cannot take its input (a ring file that does not
+        // read) ends the program with the command's error: nothing is left
+        // on the form for an answer nobody takes.
+        frame->Detach();
+        RestoreUnderneath();
+        throw;
+    }
     shown_ = frame;
 }
 

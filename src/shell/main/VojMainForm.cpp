@@ -272,7 +272,6 @@ void TMainForm::FormShow()
     TSysOp &op = *CoreSoft->SysOp;
     op.SetFullScreen();
     LoadStyleFile();
-    ApplyUserFont();
     CoreSoft->VojMark = MainFormPicture(QStringLiteral("VojMark"));
     CoreSoft->MoonBitmap = MainFormPicture(QStringLiteral("Moon"));
     SaveVersionFile(UserFolder() + QStringLiteral("ver.txt"));
@@ -291,10 +290,10 @@ void TMainForm::FormShow()
         BirRemindTimer.start();
 }
 
-void TMainForm::ApplyUserFont()
+void TMainForm::ApplyUserFont(float StyleScale)
 {
     const TSysOp &op = *CoreSoft->SysOp;
-    ApplyStyleFont(op.Font[0], op.FontScale, op.FontScaleLast);
+    ApplyStyleFont(op.Font[0], op.FontScale, StyleScale);
     CountStyledControls(this);
 }
 
@@ -338,10 +337,14 @@ void TMainForm::LoadStyleFile()
     // in the program's.
     const QString chosen = FindStyleFile(CoreSoft->SysOp->StyleFile);
     const QString file = !chosen.isEmpty() ? chosen : StyleFolder() + QStringLiteral("Android.fsf");
-    TStyleManager::LoadActiveStyle(file);
+    const bool loaded = TStyleManager::LoadActiveStyle(file);
     // The list takes the style's own list colours, light or dark.
     CoreSoft->IsStyleLight = IsLightColor(TAlphaColor(GetListViewBackgroundColor()));
     ApplyTipColors();
+    // A style read anew has its own fonts again (at scale 1): the user's
+    // family and scale go back on at once, whichever event read it.
+    if (loaded)
+        ApplyUserFont(1.0f);
 }
 
 void TMainForm::resizeEvent(QResizeEvent *Event)

@@ -210,7 +210,9 @@ private:
     void CreateTipPanel();
     void LoadPictures();
     void PublishShared();
-    void ApplyUserFont();
+    // Puts the user's font family and scale on the active style, whose fonts
+    // stand at StyleScale now.
+    void ApplyUserFont(float StyleScale);
     void ApplyTipColors();
     // The tip line's size: the designed one, smaller for a tip that would
     // not fit the panel.

@@ -325,7 +325,7 @@ void TMainForm::SysOpFrameClose()
     TextFontRatio = op.MpFontScale;
     if (op.UpdateFontScale) {
         op.UpdateFontScale = false;
-        ApplyUserFont();
+        ApplyUserFont(op.FontScaleLast);
         BuildModuleList();
     }
     VojMpDateTimerTimer();

@@ -4,6 +4,7 @@
 #include "controls/style/VojImageDM.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QLabel>
@@ -108,6 +109,41 @@ TEST(ControlHelpers, DropDownScalesOnlyThatOpening)
     DropDown(combo, 1.0f);
     EXPECT_EQ(DropDownItemHeight(combo), 44);
     combo->hidePopup();
+}
+
+// A combo without a designed height opens with the program's list row, not
+// its own row (which already follows the scaled interface font) grown once
+// more.
+TEST(ControlHelpers, DropDownWithoutADesignedHeightUsesTheProgramsRow)
+{
+    QWidget form;
+    auto *combo = new QComboBox(&form);
+    combo->addItems({QStringLiteral("子時"), QStringLiteral("丑時")});
+    form.show();
+    const struct
+    {
+        float Scale;
+        int Height;
+    } rows[] = {{1.0f, 44}, {1.2f, 53}, {1.3f, 57}};
+    for (const auto &row : rows) {
+        DropDown(combo, row.Scale);
+        EXPECT_EQ(DropDownItemHeight(combo), row.Height) << row.Scale;
+        combo->hidePopup();
+    }
+}
+
+// A screen closed with a list still open takes the combo with it.
+TEST(ControlHelpers, AComboDestroyedWithItsListOpenGoesCleanly)
+{
+    QWidget form;
+    auto *combo = new QComboBox(&form);
+    combo->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+    form.show();
+    DropDown(combo, 1.2f);
+    ASSERT_NE(NowPopupForm(combo), nullptr);
+    delete combo;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.findChildren<QComboBox *>().isEmpty());
 }
 
 TEST(ControlHelpers, SelectedTextByName)

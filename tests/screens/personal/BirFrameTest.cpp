@@ -26,6 +26,7 @@
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
 
+#include "controls/style/VojControlHelpers.h"
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBSoft.h"
 #include "core/settings/VojSysOp.h"
@@ -380,6 +381,24 @@ TEST_F(BirFrameTest, FirstTapOnThePhotoButtonOpensItsMenu)
         frame->ImageCB->hidePopup();
         QCoreApplication::processEvents();
     }
+}
+
+// The photo menu's rows grow with the interface font scale; its text keeps
+// the interface font, which the scale has grown already.
+TEST_F(BirFrameTest, ThePhotoMenuGrowsItsRowsNotItsTextAgain)
+{
+    soft->SysOp->FontScale = 1.3f;
+    Show(true, false);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(frame->CameraButton, Qt::LeftButton);
+    for (int i = 0; i < 20 && !frame->ImageCB->view()->isVisible(); ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(frame->ImageCB->view()->isVisible());
+    EXPECT_EQ(DropDownItemHeight(frame->ImageCB), 57);
+    EXPECT_EQ(frame->ImageCB->view()->font().pointSizeF(), frame->ImageCB->font().pointSizeF());
+    testpics::SaveSideBySide({testpics::Grab(frame.get()), testpics::Grab(frame->ImageCB->view()->window())},
+                             QStringLiteral("birth-entry-photo-menu-font-scale-1.3"));
+    frame->ImageCB->hidePopup();
 }
 
 // Saving the photo where no file can be written says so, naming the file;

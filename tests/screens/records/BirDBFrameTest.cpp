@@ -11,6 +11,7 @@
 
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
+#include "controls/style/VojControlHelpers.h"
 #include "controls/style/VojTreeViewHelper.h"
 #include "shell/dialogs/FrmTree.h"
 #include "screens/records/FrmBackup.h"
@@ -43,6 +44,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVariantAnimation>
+
+#include <utility>
 
 #include "support/WindowKeys.h"
 
@@ -129,6 +132,23 @@ TEST_F(BirDBFrameTest, TheOrderListClosesAloneOnEscAndAFailedSaveIsTold)
     EXPECT_EQ(soft->SysOp->LastBirOrderBy, chosen);
     EXPECT_EQ(SaveFailureToasts(settings), 1) << Toasts().join(u'|').toStdString();
     ASSERT_TRUE(QDir(settings).removeRecursively());
+}
+
+// The order and load-limit lists open with rows grown by the interface font
+// scale, as every list the program drops down.
+TEST_F(BirDBFrameTest, TheOrderAndLoadListsOpenWithRowsOfTheFontScale)
+{
+    soft->SysOp->FontScale = 1.2f;
+    ShowBrowser();
+    for (const auto &[button, list] : {std::pair{browser->BirOrderBySB, browser->BirOrderByCB},
+                                       std::pair{browser->BirRecordLoadSB, browser->BirRecordLoadCB}}) {
+        button->click();
+        ASSERT_TRUE(list->view()->window()->isVisible());
+        EXPECT_EQ(DropDownItemHeight(list), 53);
+        testpics::SaveSideBySide({testpics::Grab(browser.get()), testpics::Grab(list->view()->window())},
+                                 QStringLiteral("records-browser-") + list->objectName());
+        list->hidePopup();
+    }
 }
 
 // A picker hands back the tapped person and opens nothing; a person not yet

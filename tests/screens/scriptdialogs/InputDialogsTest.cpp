@@ -16,6 +16,7 @@
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/TermTable.h"
+#include "foundation/platform/VojFolders.h"
 #include "foundation/widgets/VojKeyboard.h"
 #include "screens/scriptdialogs/FrmInputDates.h"
 #include "screens/scriptdialogs/FrmInputForm.h"
@@ -31,6 +32,8 @@
 #include "support/ContrastWalk.h"
 #include "support/Pictures.h"
 #include "support/TreeLook.h"
+
+#include <QFile>
 
 #include "support/Pictures.h"
 
@@ -748,6 +751,33 @@ TEST_F(InputDialogsTest, EachQuestionOpensItsFrameOverTheMainForm)
         EXPECT_EQ(prog.ProgError.ID, 0) << prog.ProgError.Report().toStdString();
         EXPECT_EQ(prog.DocResult.trimmed(), c.Page);
     }
+}
+
+// A ring file that cannot be read ends the program with the command's
+// error, as the modal form does; no compass question is left on the form
+// for an answer nobody takes.
+TEST_F(InputDialogsTest, ADamagedRingFileLeavesNoQuestionBehind)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    const QString ring = UserFolder() + QStringLiteral("damaged.CMP");
+    {
+        // The compass files' own form (UTF-16 with its byte-order mark), cut
+        // off inside an element.
+        QFile file(ring);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QString cut =
+            QStringLiteral("\uFEFF<?xml version=\"1.0\"?>\n<Compass LayerCount=\"1\">\n<Layer0 Size=\"5\"\n");
+        file.write(reinterpret_cast<const char *>(cut.utf16()), cut.size() * 2);
+    }
+    TVojProg prog(soft.get());
+    prog.LoadFromText(QStringLiteral("設定:a=30\n輸入:羅盤='盤','%1',a\n a=#{a}#\n").arg(ring));
+    prog.ProgRun(QString(), true);
+    EXPECT_FALSE(prog.NowInput());
+    EXPECT_NE(prog.ProgError.ID, 0);
+    EXPECT_EQ(service.ShownFrame(), nullptr);
+    for (const TInputCompassFrame *frame : form->findChildren<TInputCompassFrame *>())
+        EXPECT_FALSE(frame->IsAttached() && frame->isVisible());
 }
 
 // A tapped row of a choice answers at once, as OK does.

@@ -479,7 +479,13 @@ TEST_F(MainFormEnglishTest, SettingsNameEveryModuleAsTheModuleListDoes)
                 EXPECT_EQ(item.Text, name + QStringLiteral(" Settings")) << m;
                 EXPECT_EQ(item.Text, ModuleCaption(m, Translate(QStringLiteral("Option")), LangEN)) << m;
                 if (TModuleListRow *row = list->ModuleRow(m)) {
-                    EXPECT_TRUE(row->Text->text().startsWith(name + QLatin1Char(' '))) << m;
+                    // The row's name, whichever line its Chinese takes: a long
+                    // name wraps before its Chinese when the row is narrow
+                    // for the style's font.
+                    EXPECT_TRUE(QString(row->Text->text())
+                                    .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                    .startsWith(name + QLatin1Char(' ')))
+                        << m;
                     EXPECT_TRUE(groupOf.value(m).startsWith(heading + QLatin1Char(' ')))
                         << m << " " << heading.toStdString() << " / " << groupOf.value(m).toStdString();
                 }
