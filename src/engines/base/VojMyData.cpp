@@ -47,6 +47,9 @@ void TMyData::Init()
     const double now = GetNowDayNumber();
     DecodeDayNumber(now, y, m, d);
     const int hour = SplitDayNumber(now).MSec / 3'600'000;
+    // A new record has no place yet, so its moment is the one typed; a clock
+    // mode left by the previous person would adjust it to his zone.
+    FFateDate->SetUseDateType(TUseDateType::Input);
     FFateDate->SetVojDate(1, y, m, d, hour, 0, 0, 0);
     YearDays = -1;
     for (int i = 0; i < 4; ++i)

@@ -27,6 +27,10 @@ void TInputFrameBase::SetBottomBar(QWidget *Bar)
 
 void TInputFrameBase::ShowInput(const QString &Caption1, TNotifyEvent DoClose1)
 {
+    // A frame is kept for the next question, perhaps after the style was
+    // changed: its marks take the colours of the bar as it is now.
+    TTopToolBar::MarkCancel(CancelButton);
+    TTopToolBar::MarkOk(OkButton);
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
 }

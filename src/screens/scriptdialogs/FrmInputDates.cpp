@@ -371,8 +371,12 @@ void TInputMonthFrame::ShowMonthDate()
                               QString::number(d.Month()) + Term::DateLabel.value(1));
     if (VojSoft_) {
         const TSysOp &op = *VojSoft_->SysOp;
-        DateLabel0->setText(u' ' + op.ShowDateType(d.Year_(), 0) + u' ' + op.ShowDate(d, 0, true, op.TaiwanYear));
-        DateLabel1->setText(u' ' + op.ShowDateType(d.Year(), 1) + u' ' + op.ShowDate(d, 1, true, op.TaiwanYear));
+        // The dialog picks an hour as well: both labels end with it, in the
+        // unit words of the date ("2024 年 05 月 17 日 07 時").
+        const QString hour = QStringLiteral(" %1 ").arg(d.Hour(), 2, 10, QLatin1Char('0')) + Term::DateLabel.value(3);
+        DateLabel0->setText(u' ' + op.ShowDateType(d.Year_(), 0) + u' ' + op.ShowDate(d, 0, true, op.TaiwanYear) +
+                            hour);
+        DateLabel1->setText(u' ' + op.ShowDateType(d.Year(), 1) + u' ' + op.ShowDate(d, 1, true, op.TaiwanYear) + hour);
     }
     HourPopupBox->setCurrentIndex(GetHourCBIndex(d.Hour(), HourMode(VojSoft_)));
     VojCalendar1->ShowUpdate();

@@ -7,6 +7,7 @@
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/xml/VojXMLError.h"
 #include "foundation/xml/VojXMLScrambled.h"
+#include "script/interpreter/VojProg.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,19 @@ QString RootVersion(const QString &Line)
     return value.trimmed().isEmpty() ? QStringLiteral("1") : value;
 }
 
+// The program files are written in UTF-16 little-endian; one saved by a
+// text editor is UTF-8 (an ASCII first character without a zero byte after
+// it), as the interpreter reads it too.
+QString HeaderText(const QByteArray &Head)
+{
+    const bool utf16 = Head.startsWith("\xFF\xFE") || (Head.size() >= 2 && Head[1] == '\0');
+    QString text = utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(Head.constData()), Head.size() / 2)
+                         : QString::fromUtf8(Head);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
 } // namespace
 
 void ReadProgHeader(const QString &FileName, TProgList &Rec)
@@ -65,10 +79,13 @@ void ReadProgHeader(const QString &FileName, TProgList &Rec)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray head = file.read(255);
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(head.constData()), head.size() / 2);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    QString text = HeaderText(file.read(255));
+    // A program written by hand has the generic root "Prog" once loaded.
+    if (TVojProg::IsHandWritten(text)) {
+        Rec.ProgName = QFileInfo(FileName).completeBaseName();
+        Rec.ProgVer = QStringLiteral("1");
+        return;
+    }
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() < 2)
         return;

@@ -14,9 +14,10 @@ struct TProgList
 };
 
 // Fills Rec's caption and version from the first 255 bytes of FileName
-// (UTF-16 little-endian, the form program files are written in). A file with
-// fewer than two lines there lists with an empty caption and version. A file
-// whose root is the generic "Prog" lists under its file name.
+// (UTF-16 little-endian, the form program files are written in, or UTF-8).
+// A file with fewer than two lines there lists with an empty caption and
+// version. A file whose root is the generic "Prog", and one in the indented
+// text form, lists under its file name.
 void ReadProgHeader(const QString &FileName, TProgList &Rec);
 
 // The names of the folders matching Patterns (and the same patterns under

@@ -152,10 +152,19 @@ constexpr TWordField WordFields[] = {
     {15, 13, nullptr, &TVojWord::tPhonetic},
 };
 
+// The character's code point: the record keeps a character outside the
+// basic plane as its two UTF-16 units, which read as one number would be
+// no code point (and negative as a script's 32-bit integer).
+int CodePoint(const TVojWord &W)
+{
+    const QList<uint> points = W.Unicode.toUcs4();
+    return points.isEmpty() ? int(W.iUnicode) : int(points.first());
+}
+
 QVariant ReadWord(const TVojWord &W, int Code, bool TextForm)
 {
     switch (Code) {
-    case 0: return TextForm ? QVariant(W.Unicode) : QVariant(int(W.iUnicode));
+    case 0: return TextForm ? QVariant(W.Unicode) : QVariant(CodePoint(W));
     case 1: return NumberText(Term::Radical, W.iRadical, TextForm);
     case 7: return NumberText(Term::Five, W.iFive, TextForm);
     case 9: return GetWordCT(W);

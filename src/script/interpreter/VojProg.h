@@ -61,6 +61,9 @@ public:
     bool SaveToFile(const QString &FileName, bool IsZip, QString *Error = nullptr);
     // Command code of a command line ("設定:x=1" -> 3), or -1.
     static int GetProgCmd(const QString &Str);
+    // True when a program file's text is in the indented form: its first
+    // line with more than blanks is a command line without indentation.
+    static bool IsHandWritten(const QString &Text);
 
     // --- run ---
     void ProgRun(const QString &DocResultFileName1, bool SetDocRefMsgVar1);

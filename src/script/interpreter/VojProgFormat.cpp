@@ -138,6 +138,11 @@ QString WithoutLeadingBlankLines(const QString &Text)
 
 } // namespace
 
+bool TVojProg::IsHandWritten(const QString &Text)
+{
+    return GetProgCmd(WithoutLeadingBlankLines(Text)) >= 0;
+}
+
 bool TVojProg::LoadFromFile(const QString &FileName, bool ClearVar)
 {
     bool loaded = false;
@@ -159,9 +164,8 @@ void TVojProg::LoadFromBytes(const QByteArray &Bytes, const QString &FileName)
     const std::optional<QString> text = ProgramTextOf(Bytes, FileName);
     // A program written by hand in the indented form, whose first lines may
     // be blank: it starts at its first command line.
-    const QString handWritten = text ? WithoutLeadingBlankLines(*text) : QString();
-    if (text && GetProgCmd(handWritten) >= 0) {
-        LoadFromText(handWritten);
+    if (text && IsHandWritten(*text)) {
+        LoadFromText(WithoutLeadingBlankLines(*text));
     } else {
         auto doc = std::make_unique<TVojXMLDocument>();
         if (text) {

@@ -124,6 +124,36 @@ TEST_F(QuickChartTest, AQuickChartAfterANewPersonStartsEmptyAtTheMoment)
     WaitUntil([] { return false; }, 100);
 }
 
+// A person whose moment is read through his zone and place, opened last:
+// the quick chart has no place of its own, so it takes the moment as typed
+// and says nothing of a zone adjustment.
+TEST_F(QuickChartTest, AQuickChartAfterAZoneAdjustedPersonTakesTheMomentAsTyped)
+{
+    const VojClock::TFixedNow now(QDateTime(QDate(2031, 11, 2), QTime(9, 41)));
+    TMyData &current = CoreSoft->MyData();
+    current.NameSrc = QStringLiteral("林小明");
+    current.UseTimeZone = true;
+    current.FateDate().SetUseDateType(TUseDateType::ZoneTrueSun);
+    current.FateDate().SetVojDate(1, 1980, 5, 17, 6, 30, 0, 0);
+
+    ASSERT_TRUE(programscreens::TapModule(*form, 1, true));
+    auto *chart = static_cast<TMpFateFrame *>(form->ModuleScreenFrame(TModuleScreenKind::MpFate));
+    ASSERT_TRUE(WaitUntil([&] { return FrameShowing(chart->BirFrame.Frame()); }));
+    const TMyData &quick = CoreSoft->MyData();
+    EXPECT_EQ(quick.FateDate().UseDateType(), TUseDateType::Input);
+    EXPECT_FALSE(quick.UseTimeZone);
+    const TVojDate &moment = quick.FateDate();
+    EXPECT_EQ(QString::asprintf("%04d-%02d-%02d %02d:%02d", moment.Year(), moment.Month(), moment.Day(), moment.Hour(),
+                                moment.Minute()),
+              QStringLiteral("2031-11-02 09:41"));
+    chart->BirFrame->OkButton->click();
+    ASSERT_TRUE(WaitUntil([&] { return !FrameShowing(chart->BirFrame.Frame()); }));
+    WaitUntil([] { return false; }, 100);
+    const QString zoneNote = Translate(QStringLiteral("UseTimeZoneOn"));
+    for (const QString &toast : Toasts())
+        EXPECT_FALSE(toast.contains(zoneNote)) << toast.toStdString();
+}
+
 // A quick chart saved from its date bar into the group 朋友, which the
 // English tree shows as "Friends": the toast names it "Friends" too.
 TEST_F(QuickChartEnglishTest, SavingAQuickChartNamesTheGroupAsTheTreeShowsIt)
@@ -224,31 +254,6 @@ TEST_F(QuickChartTest, TheModuleMenuTicksTheViewInForce)
         chart->MenuFrame->FrameClick();
         WaitUntil([] { return false; }, 250);
     }
-}
-
-// The quick chart opens its birth entry at once; the red note that the
-// moment is taken through the time zone speaks of the chart, so it waits
-// until the entry closes and never lies over the entry's keys; then it
-// shows, in its words, where it hides no control.
-TEST_F(QuickChartTest, TheTimeZoneNoteWaitsForTheEntryAndCoversNoControl)
-{
-    const VojClock::TFixedNow now(QDateTime(QDate(2031, 11, 2), QTime(9, 41)));
-    form->resize(800, 600);
-    // The person last opened had his moment taken through his time zone.
-    CoreSoft->MyData().FateDate().SetUseDateType(TUseDateType::Local);
-    ASSERT_TRUE(programscreens::TapModule(*form, 1, true));
-    auto *chart = static_cast<TMpFateFrame *>(form->ModuleScreenFrame(TModuleScreenKind::MpFate));
-    ASSERT_TRUE(FrameShowing(chart));
-    ASSERT_TRUE(WaitUntil([&] { return FrameShowing(chart->BirFrame.Frame()); }));
-    ASSERT_NE(CoreSoft->MyData().FateDate().UseDateType(), TUseDateType::Input);
-    const QString note = Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
-                         Translate(QStringLiteral("UseTimeZone1"));
-    EXPECT_FALSE(toastchecks::Texts(form.get()).contains(note)) << "over the entry";
-    chart->BirFrame->OkButton->click();
-    ASSERT_TRUE(WaitUntil([&] { return toastchecks::Texts(form.get()).contains(note); }, 2000));
-    const QStringList covered = toastchecks::Covered(form.get());
-    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
-    testpics::Save(form.get(), QStringLiteral("toast-quick-chart-zone-note-800x600"));
 }
 
 } // namespace

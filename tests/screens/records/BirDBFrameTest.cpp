@@ -6,6 +6,7 @@
 #include "support/ContrastWalk.h"
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
+#include "support/ToastChecks.h"
 #include "support/TreeLook.h"
 #include "support/EnglishForms.h"
 
@@ -111,6 +112,28 @@ TEST_F(BirDBFrameTest, ARecordOpensInTheScreenOfTheCurrentModule)
 // The order list: the Esc that closes it leaves the browser open; a chosen
 // order that cannot be saved is shown all the same and the failure told,
 // naming the file.
+// A person stored with his moment read through his zone and place: his
+// chart, opened from the list, says so in a note that covers no control.
+TEST_F(BirDBFrameTest, AZoneAdjustedPersonsChartSaysSoClearOfEveryControl)
+{
+    form->resize(800, 600);
+    const int key = AddPerson("陳大文", 2, 1984, 2, 4, 1);
+    Exec("UPDATE Bir SET iUseTimeZone=1, rLongitude=121.5, rLatitude=25.0 WHERE iKey=:k", {{"k", key}});
+    soft->SysOp->LastBirGroup = 2;
+    ShowBrowser();
+    soft->NowVojSoft = 1;
+    Tap(Row("陳大文"));
+    ASSERT_TRUE(browser->MpFateFrame && browser->MpFateFrame->IsAttached());
+    EXPECT_NE(soft->MyData().FateDate().UseDateType(), TUseDateType::Input);
+    const QString note = Translate(QStringLiteral("UseTimeZoneOn")) + QLatin1Char('\n') +
+                         Translate(QStringLiteral("UseTimeZone1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastchecks::Texts(form.get()).contains(note); }, 2000));
+    const QStringList covered = toastchecks::Covered(form.get());
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QLatin1Char('\n')).toStdString();
+    testpics::Save(form.get(), QStringLiteral("toast-records-chart-zone-note-800x600"));
+    browser->MpFateFrame->CancelButtonClick();
+}
+
 TEST_F(BirDBFrameTest, TheOrderListClosesAloneOnEscAndAFailedSaveIsTold)
 {
     ShowBrowser();

@@ -320,6 +320,37 @@ TEST_F(InputDialogsTest, MonthAndDateRangeFrames)
     ShowAndSave(&range, QStringLiteral("InputDateRangeFrame"), QSize(320, 640));
 }
 
+// The month dialog a program opens picks a day and an hour: both date
+// labels under the calendar name the hour, and follow a new one.
+TEST_F(InputDialogsTest, TheMonthDialogsDateLabelsCarryTheHour)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    TVojProg prog(soft.get());
+    prog.LoadFromText(QStringLiteral("設定:y=2024\n設定:m=5\n設定:d=17\n設定:h=9\n設定:l=0\n"
+                                     "輸入:陽曆日期='陽',y,m,d,h,l\n"));
+    prog.ProgRun(QString(), true);
+    ASSERT_TRUE(prog.NowInput());
+    auto *month = qobject_cast<TInputMonthFrame *>(service.ShownFrame());
+    ASSERT_NE(month, nullptr);
+    EXPECT_TRUE(month->DateLabel1->text().contains(QStringLiteral("17 日")));
+    EXPECT_TRUE(month->DateLabel1->text().endsWith(QStringLiteral(" 09 時")))
+        << month->DateLabel1->text().toStdString();
+    EXPECT_TRUE(month->DateLabel0->text().endsWith(QStringLiteral(" 09 時")))
+        << month->DateLabel0->text().toStdString();
+    testpics::Save(form.get(), QStringLiteral("input-month-hour"));
+
+    // Another hour from the list: the labels name it.
+    month->HourPopupBox->setCurrentIndex(month->HourPopupBox->count() - 1);
+    TProgInput out;
+    month->Read(out);
+    ASSERT_NE(out.Hour, 9);
+    const QString hour = QStringLiteral(" %1 時").arg(out.Hour, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(month->DateLabel0->text().endsWith(hour)) << month->DateLabel0->text().toStdString();
+    EXPECT_TRUE(month->DateLabel1->text().endsWith(hour)) << month->DateLabel1->text().toStdString();
+    month->CancelButton->click();
+}
+
 TEST_F(InputDialogsTest, AReversedRangeIsShownInOrderAndTouchingTheStartKeepsTheEnd)
 {
     TInputDateRangeFrame range(soft.get());
@@ -602,6 +633,35 @@ TEST_F(InputDialogsTest, MenuWithoutAFileShowsItsDefaultsAndMakesRoomForTheKeybo
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->geometry(), before);
     frame.CancelButtonClick();
+}
+
+// One program's frames live across a change of style: the frame asked for
+// again is the one kept, and its marks read on the bar of the new style.
+TEST_F(InputDialogsTest, AKeptFrameTakesTheMarksOfTheStyleInForce)
+{
+    TScriptDialogService service;
+    TProgDialogService::Set(&service);
+    QPointer<TInputFrameBase> first;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        SCOPED_TRACE(style.toStdString());
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded);
+        soft->IsStyleLight = style == QLatin1String("Light");
+        TVojProg prog(soft.get());
+        prog.LoadFromText(QStringLiteral("輸入:選單1='選擇',c,'甲','乙'\n"));
+        prog.ProgRun(QString(), true);
+        ASSERT_TRUE(prog.NowInput());
+        TInputFrameBase *frame = service.ShownFrame();
+        ASSERT_NE(frame, nullptr);
+        if (!first)
+            first = frame;
+        EXPECT_EQ(frame, first.data()) << "the frame is kept for the next question";
+        QCoreApplication::processEvents();
+        testpics::Save(form.get(), QStringLiteral("input-kept-%1").arg(style));
+        EXPECT_EQ(contrastwalk::Faint(form.get()).join(u'\n').toStdString(), "");
+        frame->CancelButton->click();
+    }
+    soft->IsStyleLight = false;
 }
 
 TEST_F(InputDialogsTest, WaitingRunGoesOnAfterTheFramesOk)

@@ -47,6 +47,34 @@ TEST(ProgListData, CaptionAndVersionComeFromTheRootElement)
     EXPECT_TRUE(missing.ProgName.isEmpty());
 }
 
+// Files saved by a text editor: UTF-8, with or without its mark, in either
+// form. None lists without a caption.
+TEST(ProgListData, AUtf8FileListsUnderItsRootOrItsFileName)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *File, *Bytes, *Name, *Ver;
+    } cases[] = {
+        {"探測.prg", "標題:探測\n設定:a=1\n", "探測", "1"},
+        {"有標記.prg", "\xEF\xBB\xBF標題:有標記\r\n", "有標記", "1"},
+        {"空行.prg", "\n  \n標題:x\n", "空行", "1"},
+        {"紫微.prg", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<紫微斗數 Ver=\"3\">\n", "紫微斗數", "3"},
+        {"寫入.prg", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<Prog>\r\n", "寫入", "1"},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.path() + QLatin1Char('/') + QString::fromUtf8(c.File);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.Bytes);
+        f.close();
+        TProgList rec;
+        ReadProgHeader(path, rec);
+        EXPECT_EQ(rec.ProgName, QString::fromUtf8(c.Name)) << c.File;
+        EXPECT_EQ(rec.ProgVer, QString::fromUtf8(c.Ver)) << c.File;
+    }
+}
+
 TEST(ProgListData, FoldersAreFoundOnceAndExcludedIgnoringCase)
 {
     QTemporaryDir dir;

@@ -45,6 +45,12 @@ TEST_F(CastSettersTest, CustomTrigramsReadPairsModEight)
     EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("梅花.取卦自訂='ab'")));
     EXPECT_EQ(Plum().GetSrcUp, 0);
     EXPECT_EQ(Plum().GetType, 3);
+    // A negative pair counts by its magnitude: no negative trigram reaches the engine.
+    EXPECT_TRUE(prog->ProgSetVar(QStringLiteral("卜卦.取卦自訂='-1-9-2-3'")));
+    EXPECT_EQ(Divin().GetSrcUp, 1);
+    EXPECT_EQ(Divin().GetSrcDown, 1);
+    EXPECT_EQ(Divin().GetChgUp, 2);
+    EXPECT_EQ(Divin().GetChgDown, 3);
 }
 
 TEST_F(CastSettersTest, RecordTextsAndListWordsThatChangeNothing)

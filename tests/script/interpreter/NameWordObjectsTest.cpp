@@ -49,8 +49,9 @@ protected:
     {
         return QString::number(EncodeWordKey(GetCharCode(QString::fromUtf16(C), 0)));
     }
-    // A dictionary of 好 (radical 女, code 37, 6 strokes, wood, no traditional form) and 説 (traditional 說).
-    void OpenDictionary()
+    // A dictionary of 好 (radical 女, code 37, 6 strokes, wood, no traditional form) and 説 (traditional 說),
+    // and the statements of MoreRows.
+    void OpenDictionary(const QString &MoreRows = QString())
     {
         ASSERT_FALSE(Soft().VojDB);
         QFile::remove(DictPath());
@@ -64,7 +65,8 @@ protected:
                            " 'hao3', 'hǎo', 'ㄏㄠˇ', '');"
                            "INSERT INTO Word VALUES (%2, 149, 14, 14, 0, 3, 0, 1, 0, '說', '说', '', '', 'shuo1',"
                            " 'shuō', 'ㄕㄨㄛ', '');")
-                .arg(Key(u"好"), Key(u"説")));
+                    .arg(Key(u"好"), Key(u"説")) +
+                MoreRows);
         Soft().VojDB = std::make_unique<TVojDB>();
         Soft().VojDB->OpenWordDB();
         // Strokes and element as stored, each character as written.
@@ -173,6 +175,27 @@ TEST_F(NameWordObjectsTest, DictionaryCharactersReadTheirRow)
         }
         EXPECT_EQ(prog->ProgError.ID, 0);
     }
+}
+
+// The Unicode word gives the code point, also of a character outside the
+// basic plane, which the record keeps as its two UTF-16 units.
+TEST_F(NameWordObjectsTest, UnicodeIsTheCodePointOfTheCharacter)
+{
+    OpenDictionary(QStringLiteral("INSERT INTO Word VALUES (%1, 0, 7, 7, 0, 4, 0, 0, 0, '', '', '', '',"
+                                  " '', '', '', '');")
+                       .arg(Key(u"𠀀")));
+    const struct
+    {
+        const char *Expr;
+        int CodePoint;
+    } cases[] = {{"文字好的Unicode", 0x597D}, {"文字𠀀的Unicode", 0x20000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Expr);
+        EXPECT_EQ(Int(QString::fromUtf8(c.Expr)), c.CodePoint);
+        EXPECT_EQ(prog->ProgError.ID, 0);
+    }
+    EXPECT_EQ(Text(QStringLiteral("文字𠀀的Unicode$")), QStringLiteral("𠀀"));
+    EXPECT_EQ(Text(QStringLiteral("文字𠀀的筆劃")), QStringLiteral("7")); // the row was found
 }
 
 // A dictionary row changes only through its writable words, with the run's
