@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -51,9 +52,49 @@ void TFrameHost::NotePress(QObject *Watched, const QKeyEvent *Key)
     if (Key->isAutoRepeat() || !form_ || !Watched->isWidgetType())
         return;
     if (IsFirstKeyReceiver(Watched))
-        pressed_.insert(Key->key());
+        pressed_.insert(Key->key(), Watched);
     else if (static_cast<QWidget *>(Watched)->window() != form_->window())
         pressed_.remove(Key->key());
+}
+
+namespace {
+
+bool Within(const QWidget *W, const QWidget *Root)
+{
+    for (; W; W = W->parentWidget())
+        if (W == Root)
+            return true;
+    return false;
+}
+
+// The controls of Root that Tab stops at, in the window's focus order.
+QList<QWidget *> TabStops(QWidget *Root)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = Root->nextInFocusChain(); w && w != Root; w = w->nextInFocusChain())
+        if (Within(w, Root) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
+            stops.append(w);
+    return stops;
+}
+
+} // namespace
+
+bool TFrameHost::KeepTabFocusOnTop(QObject *Watched, QEvent *Event)
+{
+    const auto reason = static_cast<QFocusEvent *>(Event)->reason();
+    if (!Watched->isWidgetType() || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+        return false;
+    auto *w = static_cast<QWidget *>(Watched);
+    const QList<QWidget *> frames = Objects();
+    if (frames.isEmpty() || !form_ || w->window() != form_->window() || Within(w, frames.last()))
+        return false;
+    const QList<QWidget *> stops = TabStops(frames.last());
+    if (stops.isEmpty())
+        return false;
+    QWidget *target = reason == Qt::TabFocusReason ? stops.first() : stops.last();
+    target->setFocus(reason);
+    return true;
 }
 
 void TFrameHost::Prune()
@@ -117,14 +158,19 @@ bool TFrameHost::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == form_ && Event->type() == QEvent::Resize) {
         for (QWidget *f : Objects())
             f->setGeometry(form_->rect());
+    } else if (Event->type() == QEvent::FocusIn) {
+        KeepTabFocusOnTop(Watched, Event);
     } else if (Event->type() == QEvent::KeyPress) {
         NotePress(Watched, static_cast<QKeyEvent *>(Event));
     } else if (Event->type() == QEvent::KeyRelease && IsFirstKeyReceiver(Watched)) {
         auto *key = static_cast<QKeyEvent *>(Event);
         // A key does one thing: the release of a press that an open
         // drop-down list, menu or dialog took (the Esc that closed it) is
-        // not the screen's Back.
-        if (key->isAutoRepeat() || !pressed_.remove(key->key()))
+        // not the screen's Back, nor is the release of a press that opened
+        // a frame (Return on a list row) that frame's Return.
+        if (key->isAutoRepeat() || !pressed_.contains(key->key()))
+            return false;
+        if (pressed_.take(key->key()) != Watched)
             return false;
         int code = VojKeyCode(key);
         QChar ch = key->text().isEmpty() ? QChar() : key->text().at(0);

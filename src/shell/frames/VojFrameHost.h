@@ -5,13 +5,14 @@
 // press went to it too. The main form makes one host for itself and
 // publishes it with SetMainFrameHost; keys count as pressed and released
 // on the form when its window has the focus; every frame attaches to that
-// host. Main thread only.
+// host. Tab and Shift+Tab stay on the top frame: the screens under it are
+// covered, so the focus never moves to them. Main thread only.
 #include "shell/frames/VojFrameTypes.h"
 
 #include <QList>
 #include <QObject>
+#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 class QKeyEvent;
@@ -49,6 +50,9 @@ protected:
 private:
     void Prune();
     bool IsFirstKeyReceiver(QObject *Watched) const;
+    // Takes a focus that Tab moved off the top frame back onto it (its first
+    // control going forward, its last going back); true when it did.
+    bool KeepTabFocusOnTop(QObject *Watched, QEvent *Event);
     // Notes where a key's press went: to the form, or to another window
     // (an open drop-down list, menu or dialog), which took it.
     void NotePress(QObject *Watched, const QKeyEvent *Key);
@@ -57,7 +61,9 @@ private:
     TKeyEvent onKeyUp_;
     QList<QPointer<QWidget>> frames_;
     // Keys (Qt key codes) pressed on the form and not yet released there.
-    QSet<int> pressed_;
+    // Each key pressed and not yet released, with the widget its press went
+    // to: a release acts only where its press went.
+    QHash<int, QPointer<QObject>> pressed_;
 };
 
 // The main form's host, or null. Not owned here.

@@ -3,6 +3,7 @@
 #include "controls/style/VojControlHelpers.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -175,4 +176,16 @@ void TModuleListView::TapRow(int Row, bool OnButton)
     }
     setCurrentItem(row);
     emit itemClicked(row);
+}
+
+void TModuleListView::keyPressEvent(QKeyEvent *Event)
+{
+    const bool confirm = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    if (confirm && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem()) {
+        if (const int module = currentItem()->data(TagRole).toInt(); module > 0)
+            emit ModuleTapped(module, false);
+        Event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(Event);
 }

@@ -3,6 +3,7 @@
 // with its picture, its name and, for the modules that open directly, a
 // "Fast" text button, and a blank footer row. A tap on a row or on its
 // button reports the row's module number (0 for headers and the footer).
+// From the keyboard, the arrows move the highlight and Return opens the row.
 #include <QListWidget>
 
 class QLabel;
@@ -55,6 +56,10 @@ public:
 signals:
     // A row (OnButton false) or its button (true) was tapped.
     void ModuleTapped(int Module, bool OnButton);
+
+protected:
+    // Return or Enter opens the highlighted module, as a tap on its row does.
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     QListWidgetItem *NewItem(int Module, int Height, bool Header);
