@@ -3,7 +3,7 @@
 // control that opened it. Owners add entries (a text beginning with "-" is
 // a group header), show the menu next to an anchor rectangle and read
 // MenuIndex (-1: nothing chosen) and MenuButtonDown in their close handler.
-// The menu closes on an item tap, a tap outside, Back, Esc, the menu key,
+// The menu closes on an item tap, Return on the highlighted item, a tap outside, Back, Esc, the menu key,
 // and on any resize of the window after it has shown.
 #include "shell/frames/VojFrame.h"
 
@@ -64,6 +64,10 @@ public:
     // The item text colour of this showing (invalid when not set).
     QColor ItemTextColor() const { return textColor_; }
     TMenuRow *Row(int Index) const;
+
+protected:
+    // Return or Enter on the list takes the highlighted entry, as a tap does.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     // The callout's width for the rows: Width1 at least, the window at most.
