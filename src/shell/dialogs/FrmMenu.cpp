@@ -1,6 +1,7 @@
 #include "shell/dialogs/FrmMenu.h"
 
 #include "shell/dialogs/FrmMenuRow.h"
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojCalloutRectangle.h"
@@ -9,7 +10,6 @@
 #include "controls/style/VojStyleManager.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -72,7 +72,7 @@ TMenuFrame::TMenuFrame(QWidget *AOwner)
     MenuListView->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(MenuListView, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *Item) { MenuListViewItemClickEx(MenuListView->row(Item), false); });
-    MenuListView->installEventFilter(this);
+    TakeRowOnReturn(MenuListView, [this](int Row) { MenuListViewItemClickEx(Row, false); });
     SetMenuColor(DarkMenu);
     TranslateFrame();
 }
@@ -248,19 +248,6 @@ void TMenuFrame::MenuListViewItemClickEx(int Row, bool OnButton)
     const bool header = Row >= 0 && Row < MenuAry.size() && MenuAry[Row].startsWith(QLatin1Char('-'));
     MenuIndex = Row >= 0 && Row < MenuAry.size() && !header ? Row : -1;
     CloseMenu();
-}
-
-bool TMenuFrame::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (Watched == MenuListView && Event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(Event);
-        const bool confirm = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (confirm && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && MenuListView->currentItem()) {
-            MenuListViewItemClickEx(MenuListView->currentRow(), false);
-            return true;
-        }
-    }
-    return TVojFrame::eventFilter(Watched, Event);
 }
 
 void TMenuFrame::FrameClick()

@@ -65,10 +65,6 @@ public:
     QColor ItemTextColor() const { return textColor_; }
     TMenuRow *Row(int Index) const;
 
-protected:
-    // Return or Enter on the list takes the highlighted entry, as a tap does.
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
-
 private:
     // The callout's width for the rows: Width1 at least, the window at most.
     int MenuWidth(float Width1) const;

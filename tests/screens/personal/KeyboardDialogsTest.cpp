@@ -155,7 +155,7 @@ TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
 {
     QStringList faults;
     const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                             : contrastwalk::DeliveredStyles;
+                                                            : contrastwalk::DeliveredStyles;
     const QList<QSize> sizes{QSize(800, 600)};
     for (const QString &style : styles) {
         const contrastwalk::TDeliveredStyle delivered(style);
@@ -197,6 +197,27 @@ TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+TEST_F(KeyboardDialogsTest, SettingsRowOpensWithReturn)
+{
+    ShowForm(QSize(800, 600));
+    TMenuFrame *menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    Key(Qt::Key_Down); // the settings entry comes first
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([menu] { return TopFrame() && TopFrame() != menu; }, 1500));
+    QWidget *settings = TopFrame();
+    auto *rows = settings->findChild<QListWidget *>(QStringLiteral("OpListView"));
+    ASSERT_TRUE(rows);
+    rows->setFocus(Qt::TabFocusReason);
+    // "Restore all default settings" under its header asks before it acts.
+    for (int i = 0; i < 3 && rows->currentRow() != 1; ++i)
+        Key(Qt::Key_Down);
+    ASSERT_EQ(rows->currentRow(), 1);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([settings] { return TopFrame() != settings; }, 1500))
+        << "Return on a settings row did nothing";
 }
 
 } // namespace
