@@ -8,8 +8,11 @@
 
 double TVojTimeZone::AdjTrueSunTime() const
 {
-    // The astronomical engine's equation of time (days) at the moment.
-    return GetEquationOfTimeEph(DayNumberToJulianDay(FDateTime), FLocation.Longitude().Radians());
+    // The astronomical engine's equation of time (days) at the universal
+    // instant of the moment, the one that LocalTime adds it to: the zone's
+    // clock reading is hours away from it, and the equation of time moves
+    // up to half a minute a day.
+    return GetEquationOfTimeEph(DayNumberToJulianDay(ToUniversalTime()), FLocation.Longitude().Radians());
 }
 
 double TVojTimeZone::TrueSunTime() const

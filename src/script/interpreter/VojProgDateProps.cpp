@@ -359,6 +359,11 @@ bool AccessDateProp(TVojProg &Prog, TVojDate &Date, int Code, QVariant &Value, b
         RecomputeDateOwner(Prog, Date);
         return true;
     }
+    // A date computed without the ephemeris (the birth date of a chart)
+    // holds no moon phase or eclipse of its day: asking for one switches
+    // it on, as the astrology words do.
+    if (Code >= 38 && Code <= 43 && !Date.AccEphemeris())
+        Date.SetAccEphemeris(true);
     const QVariant v = ReadDateProp(Date, Code, AsText);
     Value = AsText ? ProgProp::Plain(v) : v;
     return true;

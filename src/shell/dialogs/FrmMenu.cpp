@@ -1,6 +1,7 @@
 #include "shell/dialogs/FrmMenu.h"
 
 #include "shell/dialogs/FrmMenuRow.h"
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojCalloutRectangle.h"
@@ -48,6 +49,7 @@ TMenuFrame::TMenuFrame(QWidget *AOwner)
     MenuListView->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(MenuListView, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *Item) { MenuListViewItemClickEx(MenuListView->row(Item), false); });
+    TakeRowOnReturn(MenuListView, [this](int Row) { MenuListViewItemClickEx(Row, false); });
     SetMenuColor(DarkMenu);
     TranslateFrame();
 }

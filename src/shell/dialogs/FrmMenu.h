@@ -3,7 +3,7 @@
 // control that opened it. Owners add entries (a text beginning with "-" is
 // a group header), show the menu next to an anchor rectangle and read
 // MenuIndex (-1: nothing chosen) and MenuButtonDown in their close handler.
-// The menu closes on an item tap, a tap outside, Back, Esc, the menu key,
+// The menu closes on an item tap, Return on the highlighted item, a tap outside, Back, Esc, the menu key,
 // and on any resize of the window after it has shown.
 #include "shell/frames/VojFrame.h"
 

@@ -11,6 +11,7 @@
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPassword.h"
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/VojSaveErrorText.h"
 #include "shell/dialogs/VojSelectToolBars.h"
@@ -76,6 +77,7 @@ TSysOpFrame::TSysOpFrame(QWidget *AOwner)
     connect(UnSelAllButton, &QPushButton::clicked, this, [this] { SelAllButtonClick(UnSelAllButton); });
     connect(OpListView, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *Item) { OpListViewItemClickEx(OpListView->row(Item)); });
+    TakeRowOnReturn(OpListView, [this](int Row) { OpListViewItemClickEx(Row); });
     connect(OpCB, &QComboBox::activated, this, &TSysOpFrame::OpCBChange);
     connect(ImageCB, &QComboBox::activated, this, &TSysOpFrame::ImageCBChange);
     BackButton = CancelButton;

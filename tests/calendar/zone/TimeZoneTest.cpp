@@ -325,3 +325,25 @@ TEST(TimeZone, TrueSolarTime)
         EXPECT_NEAR((tz.LocalTime() - tz.ZoneTime()) * 1440, 6.25, 1e-6);
     }
 }
+
+// The equation of time belongs to the moment the zone's clock shows, not to
+// that clock's reading taken as universal time: on 24 December it changes by
+// half a minute a day, so reading noon in Taipei as noon UT puts it 10 s off.
+// Reference: the Swiss Ephemeris (swe_time_equ) at 04:00 and 17:00 UT, within
+// 1 s.
+TEST(TimeZone, TrueSolarTimeOfTheZonesOwnMoment)
+{
+    struct
+    {
+        const char *zone;
+        double longitude;
+        double seconds;
+    } const rows[] = {{"Asia/Taipei", 121.5625, 22.989}, {"America/New_York", -74.0059, 6.842}};
+    for (const auto &r : rows) {
+        TVojTimeZone tz;
+        tz.SetID(QString::fromLatin1(r.zone));
+        tz.Location().Longitude().SetValue(r.longitude);
+        tz.SetDateTime(DayNumber(2024, 12, 24, 12));
+        EXPECT_NEAR(tz.AdjTrueSunTime() * 86400, r.seconds, 1.0) << r.zone;
+    }
+}

@@ -338,6 +338,45 @@ TEST_F(DatePropsTest, SunTimesAreOfTheDatesDay)
     EXPECT_NEAR(Real("陽曆生儒略日"), BirthDate().InputJD(), 1e-9);
 }
 
+// The birth date of a chart is computed without the ephemeris, as a record
+// opens it; its moon phase and eclipses are there when a script asks for
+// them first, not only after an astrology word. Instants against the
+// ephemeris library's eclipse search, UTC+8 at 120E 25N.
+TEST_F(DatePropsTest, MoonPhaseAndEclipsesOfTheBirthDay)
+{
+    const double kZone = 8.0 / 24, kJDOfDayZero = 1721423.5;
+    char err[AS_MAXCH];
+    double solar[10], lunar[10];
+    ASSERT_GE(swe_sol_eclipse_when_glob(2460400.5, SEFLG_SWIEPH, 0, solar, 0, err), 0) << err;
+    ASSERT_GE(swe_lun_eclipse_when(2460700.5, SEFLG_SWIEPH, 0, lunar, 0, err), 0) << err;
+    struct
+    {
+        int y, m, d;
+        int phase, sun, moon;
+        double sunAt, moonAt; // Julian days UT of greatest eclipse, 0 for none
+    } const rows[] = {
+        {2024, 4, 9, 1, 1, 0, solar[0], 0},  // new moon 02:21, total solar eclipse
+        {2025, 3, 14, 3, 0, 1, 0, lunar[0]}, // full moon 14:55, total lunar eclipse
+        {1990, 6, 15, 0, 0, 0, 0, 0},
+    };
+    for (const auto &r : rows) {
+        Birth(r.y, r.m, r.d, 12, 0);
+        BirthDate().SetAccEphemeris(false);
+        EXPECT_EQ(Int("陽曆生月相"), r.phase) << r.y;
+        EXPECT_EQ(Int("陽曆生日食"), r.sun) << r.y;
+        EXPECT_EQ(Int("陽曆生月食"), r.moon) << r.y;
+        if (r.phase) {
+            EXPECT_EQ(std::floor(Real("陽曆生月相系統")), EncodeDayNumber(r.y, r.m, r.d)) << r.y;
+        }
+        if (r.sunAt) {
+            EXPECT_NEAR(Real("陽曆生日食系統"), r.sunAt - kJDOfDayZero + kZone, 60.0 / 86400) << r.y;
+        }
+        if (r.moonAt) {
+            EXPECT_NEAR(Real("陽曆生月食系統"), r.moonAt - kJDOfDayZero + kZone, 60.0 / 86400) << r.y;
+        }
+    }
+}
+
 TEST_F(DatePropsTest, WritingTheZoneOfADate)
 {
     TVojDate &d = *Soft().TempDate;
