@@ -224,7 +224,7 @@ int TVojCMDJ::DoorAtPalace(int s, int p) const
     const int mode = FVojCMDJOp->DoorMode;
     // The schools that fly the doors through the centre store them by
     // palace, the others by ring position (the centre reading its lodging).
-    const int value = mode == 1 || mode == 3 ? Door[s][p] : Door[s][PalaceToRing[p]];
+    const int value = CMDJMath::DoorStoredByPalace(mode) ? Door[s][p] : Door[s][PalaceToRing[p]];
     return CMDJMath::DoorOfValue(mode, value);
 }
 

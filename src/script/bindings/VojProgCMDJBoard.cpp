@@ -2,6 +2,7 @@
 
 #include "calendar/stems/VojFateFunc.h"
 #include "core/soft/VojSoft.h"
+#include "engines/cmdj/VojCMDJMath.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/text/VojFuncScript.h"
 #include "script/bindings/VojProgCastRecord.h"
@@ -27,11 +28,6 @@ constexpr std::array<int, 9> PalaceTrigram = {3, 6, 0, 4, 5, 8, 1, 2, 7};
 constexpr std::array<int, 9> PalaceFive = {1, 4, 2, 0, 0, 2, 3, 3, 2};
 constexpr std::array<int, 9> DoorFive = {4, 2, 0, 0, 1, 2, 3, 3, 1};
 constexpr std::array<int, 8> GodFive = {1, 2, 3, 0, 2, 1, 2, 3};
-// The door of a stored code in the door modes that store by home palace
-// (1, 3) and by the Lo Shu order of the outer palaces (2, 4).
-constexpr std::array<int, 9> DoorByHome = {0, 5, 2, 3, 8, 7, 6, 1, 4};
-constexpr std::array<int, 9> DoorByLoShu = {0, 5, 2, 3, 7, 6, 1, 4, 7};
-
 enum TLayerCode : int { LayerDutyStar, LayerDutyDoor, LayerLeadStem, LayerYinYang, LayerJu, LayerXunHead };
 enum TCellCode : int {
     CellEarth,
@@ -105,13 +101,12 @@ bool StemOrBranchProp(const TBoardView &B, int Code, bool Stem, const QString &W
 int DoorOf(const TBoardView &B, int P, int R)
 {
     const auto &doors = B.E.Door[B.L];
-    switch (B.E.VojCMDJOp().DoorMode) {
-    case 1:
-    case 3: return BoardAt(DoorByHome, doors[size_t(P)]);
-    case 2:
-    case 4: return BoardAt(DoorByLoShu, doors[size_t(R)]);
-    default: return doors[size_t(R)];
-    }
+    const int mode = B.E.VojCMDJOp().DoorMode;
+    // The turning schools store the door itself; the flying ones a code the
+    // board's own decoding reads.
+    if (mode < 1 || mode > 4)
+        return doors[size_t(R)];
+    return CMDJMath::DoorOfValue(mode, doors[size_t(CMDJMath::DoorStoredByPalace(mode) ? P : R)]);
 }
 
 int PlateStem(const TBoardView &B, int Stem)

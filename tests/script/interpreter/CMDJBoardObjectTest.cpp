@@ -78,6 +78,36 @@ TEST_F(CMDJBoardObjectTest, DoorsReadByDoorMode)
     EXPECT_EQ(Text("奇門時盤.離八門的五行$"), Term::Five.value(4));
 }
 
+// Every code a flying school may store, read in a palace of the outer ring:
+// the home-palace schools count the doors by Lo Shu number 1..9, the others
+// by the outer palaces' Lo Shu numbers 1 2 3 4 6 7 8 9 (a ninth code reads 開).
+TEST_F(CMDJBoardObjectTest, FlyingSchoolsDecodeEveryStoredCode)
+{
+    TVojCMDJ &e = Board();
+    const QString doorOrder = QStringLiteral("休生傷杜景死驚開中"); // door numbers 0..8
+    struct School
+    {
+        int Mode;
+        bool ByPalace;
+        const char16_t *Doors;
+    } schools[] = {{1, true, u"休死傷杜中開驚生景"},
+                   {3, true, u"休死傷杜中開驚生景"},
+                   {2, false, u"休死傷杜開驚生景開"},
+                   {4, false, u"休死傷杜開驚生景開"}};
+    for (const School &school : schools) {
+        e.VojCMDJOp().DoorMode = school.Mode;
+        const QString doors = QString::fromUtf16(school.Doors);
+        for (int code = 0; code < 9; ++code) {
+            // The east palace: palace number 3, ring position 2.
+            e.Door[3][3] = school.ByPalace ? code : 0;
+            e.Door[3][2] = school.ByPalace ? 0 : code;
+            EXPECT_EQ(Int("奇門時盤.震八門"), doorOrder.indexOf(doors[code]))
+                << "door mode " << school.Mode << ", code " << code;
+        }
+    }
+    e.VojCMDJOp().DoorMode = 0;
+}
+
 TEST_F(CMDJBoardObjectTest, StarPalaceAndGodSubProperties)
 {
     TVojCMDJ &e = Board();
