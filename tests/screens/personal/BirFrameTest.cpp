@@ -474,6 +474,47 @@ TEST_F(BirFrameTest, PhotoMenuOffersOnlyChoosingWithoutAPhotoAndRefusesAnUnreada
     EXPECT_NEAR(cropped.height(), 40, 1);
 }
 
+// The editor opened from the entry's photo menu takes Esc while it shows:
+// the editor alone closes, the entry stays open with its photo as it was.
+TEST_F(BirFrameTest, EscOnThePhotoEditorClosesOnlyTheEditor)
+{
+    Show(false, false);
+    const QString good = UserFolder() + "face.png";
+    QImage face(60, 40, QImage::Format_RGB32);
+    face.fill(Qt::blue);
+    ASSERT_TRUE(face.save(good));
+    frame->OpenDialog1 = [good] { return good; };
+    frame->CameraButton->click();
+    frame->ImageCB->hidePopup();
+    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    ASSERT_EQ(frame->VojFateTemp->MyData->Photo.size(), QSize(60, 40));
+
+    // The photo menu's list keeps the keyboard in this offscreen world; a
+    // user's tap on its item gives it back to the form.
+    const auto press = [this](Qt::Key Key) {
+        QTest::keyPress(form->window()->windowHandle(), Key);
+        QCoreApplication::processEvents();
+        QTest::keyRelease(form->window()->windowHandle(), Key);
+        QCoreApplication::processEvents();
+    };
+    const auto openEditor = [this] {
+        frame->CameraButton->click();
+        frame->ImageCB->hidePopup();
+        emit frame->ImageCB->activated(frame->PhotoEditMenuID);
+        WaitForRelease(); // the photo menu's list is gone before a key is pressed
+        ASSERT_TRUE(frame->PhotoEditFrame && frame->PhotoEditFrame->IsAttached());
+    };
+    openEditor();
+    frame->PhotoEditFrame->RatioSBClick(QStringLiteral("1:1"));
+    press(Qt::Key_Escape);
+    WaitForRelease();
+    EXPECT_FALSE(frame->PhotoEditFrame && frame->PhotoEditFrame->IsAttached());
+    EXPECT_TRUE(frame->IsAttached());
+    EXPECT_FALSE(frame->DialogPanel->isHidden());
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(frame->VojFateTemp->MyData->Photo.size(), QSize(60, 40));
+}
+
 // The chooser the photo menu opens lists every picture the program can
 // read, not every file of the folder.
 TEST_F(BirFrameTest, PhotoChooserOffersThePictureKindsItCanRead)
