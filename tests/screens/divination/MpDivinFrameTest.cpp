@@ -6,6 +6,7 @@
 #include "support/EnglishForms.h"
 #include "support/ContrastWalk.h"
 #include "support/TextFit.h"
+#include "support/DamagedSection.h"
 #include "support/Pictures.h"
 #include "support/TestEnv.h"
 
@@ -526,19 +527,8 @@ TEST_F(MpDivinFrameTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
     for (const bool settingsDamaged : {true, false}) {
         SCOPED_TRACE(settingsDamaged ? "settings file" : "options file");
         Open(5, 0);
+        const TDamagedSection damaged = DamageSectionThree(*soft, settingsDamaged);
         TSysOp &op = *soft->SysOp;
-        op.MpOpSectSrn = 2;
-        op.MpTitle = QStringLiteral("Section three");
-        ASSERT_TRUE(soft->OpSave());
-        op.MpOpSectSrn = 0;
-        op.MpTitle = QStringLiteral("Section one");
-        ASSERT_TRUE(soft->OpSave());
-        const QString damaged = settingsDamaged ? TSysOp::SysOpSectPathFile(2) : TVojSoft::MpOpSectPathFile(2);
-        const QByteArray bytes("\xFF\xFE<\0T\0", 6); // cut off after two characters
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
 
         frame->ListViewFrameShow();
         ASSERT_TRUE(frame->ListViewFrame && frame->ListViewFrame->IsAttached());
@@ -549,7 +539,7 @@ TEST_F(MpDivinFrameTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
         ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
         const QString message = frame->MessageBoxFrame->CaptionLabel->text();
         EXPECT_FALSE(message.contains(QStringLiteral("%s"))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QFileInfo(damaged).fileName())) << message.toStdString();
+        EXPECT_TRUE(message.contains(QFileInfo(damaged.Path).fileName())) << message.toStdString();
         if (settingsDamaged)
             testpics::Save(frame->MessageBoxFrame.Frame()->window(),
                            QStringLiteral("section-switch-damaged-cast-chart"));
@@ -558,10 +548,8 @@ TEST_F(MpDivinFrameTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
         EXPECT_EQ(op.MpOpSectSrn, 0);
         EXPECT_EQ(op.MpTitle, QStringLiteral("Section one"));
         ASSERT_TRUE(soft->OpSave());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), bytes);
-        file.close();
-        QFile::remove(damaged);
+        EXPECT_TRUE(DamagedFileStays(damaged));
+        QFile::remove(damaged.Path);
         frame->CancelButtonClick();
     }
 }

@@ -444,7 +444,7 @@ TEST_F(HouseFrameTest, PrintWithoutAPictureViewerKeepsThePictureAndSaysWhere)
     EXPECT_TRUE(toasts().contains(PicturesFolder())) << toasts().toStdString();
     WaitForRelease();
     QDir(PicturesFolder()).removeRecursively();
-    QTest::qWaitFor([&] { return toasts().isEmpty(); }, 8000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toasts().isEmpty(); }, 8000));
 
     frame->HouseDrawFrameShow();
     THouseDrawFrame *page = frame->HouseDrawFrame.Frame();

@@ -3,85 +3,24 @@
 // its entries and Return takes the highlighted one; each screen or message
 // it leads to keeps Tab on itself, reads in one language, cuts no word and
 // closes with Escape.
-#include "ProgramScreens.h"
+#include "KeyboardScreens.h"
 
 #include "shell/dialogs/FrmMenu.h"
-#include "shell/frames/VojFrameHost.h"
-#include "shell/main/VojMainForm.h"
-#include "shell/main/VojShellScreens.h"
-#include "shell/settings/VojSettingsScreen.h"
 
-#include "core/settings/VojSysOp.h"
-#include "core/soft/VojSoft.h"
-#include "foundation/lang/AppLangStr.h"
 #include "foundation/lang/TermTable.h"
 #include "support/ContrastWalk.h"
-#include "support/EnglishForms.h"
-#include "support/MainFormStart.h"
-#include "support/Pictures.h"
 #include "support/TextFit.h"
-#include "support/WindowKeys.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QSet>
-#include <QTest>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-QWidget *TopFrame()
-{
-    const QList<QWidget *> frames = MainFrameHost() ? MainFrameHost()->Objects() : QList<QWidget *>();
-    return frames.isEmpty() ? nullptr : frames.last();
-}
+using keyscreens::TopFrame;
 
-bool Within(const QWidget *W, const QWidget *Root)
-{
-    for (; W; W = W->parentWidget())
-        if (W == Root)
-            return true;
-    return false;
-}
-
-QString Named(const QWidget *W)
-{
-    return W ? QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName()
-             : QStringLiteral("nothing");
-}
-
-class KeyboardDialogsTest : public ::testing::Test
+class KeyboardDialogsTest : public KeyboardScreensTest
 {
 protected:
-    void SetUp() override
-    {
-        programscreens::Start();
-        RegisterShellScreens();
-        RegisterSettingsScreen();
-        english = std::make_unique<englishforms::TEnglishScope>();
-        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        english.reset();
-        programscreens::Stop();
-    }
-    void ShowForm(QSize Size)
-    {
-        form.reset();
-        QTest::qWait(20);
-        ResetUserFolder();
-        form = programscreens::ShowAgreedForm(Size, LangEN);
-        ASSERT_TRUE(form);
-        CoreSoft->SysOp->Remind.fill(false);
-        form->activateWindow();
-    }
-    void Key(Qt::Key K) { testkeys::Click(form.get(), K); }
     TMenuFrame *OpenMenu()
     {
         Key(Qt::Key_Menu);
@@ -109,46 +48,17 @@ protected:
     // naming it; afterwards Escape has brought the main form back.
     void CheckScreenInFront(const QString &Where, QStringList &Faults)
     {
-        QWidget *top = TopFrame();
-        if (!top) {
-            Faults << Where + QStringLiteral(": nothing opened");
-            return;
+        if (QWidget *top = TopFrame()) {
+            // The chart title line is chart text the user sets (the settings
+            // list shows its value), not a word of the interface.
+            for (const QString &line : englishforms::HanTexts(top))
+                if (!line.endsWith(QStringLiteral(": ") + Term::MpTitle))
+                    Faults << Where + QStringLiteral(": Chinese: ") + line;
+            for (const QString &line : textfit::CutTexts(top))
+                Faults << Where + QStringLiteral(": cut: ") + line;
         }
-        testpics::Save(form.get(), QStringLiteral("keys/") + Where);
-        // The chart title line is chart text the user sets (the settings
-        // list shows its value), not a word of the interface.
-        for (const QString &line : englishforms::HanTexts(top))
-            if (!line.endsWith(QStringLiteral(": ") + Term::MpTitle))
-                Faults << Where + QStringLiteral(": Chinese: ") + line;
-        for (const QString &line : textfit::CutTexts(top))
-            Faults << Where + QStringLiteral(": cut: ") + line;
-        QSet<QWidget *> seen;
-        for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
-            for (int i = 0; i < 40; ++i) {
-                Key(k);
-                QWidget *focus = QApplication::focusWidget();
-                if (!Within(focus, top)) {
-                    Faults << Where + QStringLiteral(": Tab went to ") + Named(focus);
-                    break;
-                }
-                if (seen.contains(focus) && k == Qt::Key_Tab)
-                    break;
-                seen.insert(focus);
-            }
-        }
-        for (int i = 0; i < 5 && TopFrame(); ++i) {
-            QWidget *front = TopFrame();
-            Key(Qt::Key_Escape);
-            WaitUntil([front] { return TopFrame() != front; }, 1000);
-            if (TopFrame() == front) {
-                Faults << Where + QStringLiteral(": Escape left ") + Named(front) + QStringLiteral(" open");
-                return;
-            }
-        }
+        CheckKeysOnScreenInFront(Where, QStringLiteral("keys/") + Where, Faults);
     }
-
-    std::unique_ptr<englishforms::TEnglishScope> english;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
@@ -188,11 +98,7 @@ TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
                 // Entries that open a web page leave nothing in front.
                 if (TopFrame())
                     CheckScreenInFront(where, faults);
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (w->isVisible() && w != form.get()) {
-                        faults << where + QStringLiteral(": a window stayed: ") + Named(w);
-                        w->close();
-                    }
+                CloseStrayWindows(where, faults);
             }
         }
     }

@@ -5,88 +5,23 @@
 // Shift+Tab go round the controls of the screen in front and never reach
 // the screens it covers, and each Escape closes one screen until the main
 // form is back.
-#include "ProgramScreens.h"
+#include "KeyboardScreens.h"
 
-#include "shell/frames/VojFrameHost.h"
 #include "shell/main/FrmAgree.h"
-#include "shell/main/VojMainForm.h"
 #include "shell/main/VojModuleListView.h"
-#include "shell/main/VojShellScreens.h"
-#include "shell/settings/VojSettingsScreen.h"
 
-#include "core/settings/VojSysOp.h"
-#include "core/soft/VojSoft.h"
-#include "foundation/lang/AppLangStr.h"
 #include "support/ContrastWalk.h"
-#include "support/EnglishForms.h"
-#include "support/MainFormStart.h"
-#include "support/Pictures.h"
-#include "support/WindowKeys.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QSet>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-QWidget *TopFrame()
-{
-    const QList<QWidget *> frames = MainFrameHost() ? MainFrameHost()->Objects() : QList<QWidget *>();
-    return frames.isEmpty() ? nullptr : frames.last();
-}
+using keyscreens::Named;
+using keyscreens::TopFrame;
 
-bool Within(const QWidget *W, const QWidget *Root)
-{
-    for (; W; W = W->parentWidget())
-        if (W == Root)
-            return true;
-    return false;
-}
-
-QString Named(const QWidget *W)
-{
-    return W ? QString::fromLatin1(W->metaObject()->className()) + QLatin1Char(' ') + W->objectName()
-             : QStringLiteral("nothing");
-}
-
-class KeyboardWalkTest : public ::testing::Test
+class KeyboardWalkTest : public KeyboardScreensTest
 {
 protected:
-    void SetUp() override
-    {
-        programscreens::Start();
-        RegisterShellScreens();
-        RegisterSettingsScreen();
-        english = std::make_unique<englishforms::TEnglishScope>();
-        GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        english.reset();
-        programscreens::Stop();
-    }
-    void ShowForm(QSize Size)
-    {
-        form.reset();
-        QTest::qWait(20);
-        ResetUserFolder();
-        form = programscreens::ShowAgreedForm(Size, LangEN);
-        ASSERT_TRUE(form);
-        CoreSoft->SysOp->Remind.fill(false);
-        form->activateWindow();
-    }
-    void Key(Qt::Key K, int WaitMs = 0)
-    {
-        testkeys::Click(form.get(), K);
-        if (WaitMs > 0)
-            QTest::qWait(WaitMs);
-    }
     // Moves the list's highlight onto Module's row with the arrow keys.
     void HighlightWithArrows(int Module)
     {
@@ -96,46 +31,10 @@ protected:
         for (int i = 0; i < list->count() && list->Tag(list->currentRow()) != Module; ++i)
             Key(Qt::Key_Down);
     }
-    // What the keys did wrong on the screen in front, Where naming it: Tab
-    // and Shift+Tab leave it, or an Escape does not close it; afterwards
-    // the main form is in front again.
     void CheckScreenInFront(const QString &Where, QStringList &Faults)
     {
-        QWidget *top = TopFrame();
-        if (!top) {
-            Faults << Where + QStringLiteral(": nothing opened");
-            return;
-        }
-        testpics::Save(form.get(), QStringLiteral("keyboard-walk/") + Where);
-        QSet<QWidget *> seen;
-        for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab}) {
-            for (int i = 0; i < 40; ++i) {
-                Key(k);
-                QWidget *focus = QApplication::focusWidget();
-                if (!Within(focus, top)) {
-                    Faults << Where + QStringLiteral(": Tab went to ") + Named(focus);
-                    break;
-                }
-                if (seen.contains(focus) && k == Qt::Key_Tab)
-                    break; // round once
-                seen.insert(focus);
-            }
-        }
-        for (int i = 0; i < 5 && TopFrame(); ++i) {
-            QWidget *front = TopFrame();
-            Key(Qt::Key_Escape);
-            WaitUntil([front] { return TopFrame() != front; }, 1000);
-            if (TopFrame() == front) {
-                Faults << Where + QStringLiteral(": Escape left ") + Named(front) + QStringLiteral(" open");
-                return;
-            }
-        }
-        if (TopFrame())
-            Faults << Where + QStringLiteral(": still open after five Escapes: ") + Named(TopFrame());
+        CheckKeysOnScreenInFront(Where, QStringLiteral("keyboard-walk/") + Where, Faults);
     }
-
-    std::unique_ptr<englishforms::TEnglishScope> english;
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(KeyboardWalkTest, EveryModuleOpensWithTheKeysKeepsTabOnItsScreenAndClosesWithEscape)
@@ -165,11 +64,7 @@ TEST_F(KeyboardWalkTest, EveryModuleOpensWithTheKeysKeepsTabOnItsScreenAndCloses
                 WaitUntil([] { return TopFrame() != nullptr; }, 1500);
                 CheckScreenInFront(where + QStringLiteral("-quick"), faults);
             }
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w != form.get()) {
-                    faults << where + QStringLiteral(": a window stayed: ") + Named(w);
-                    w->close();
-                }
+            CloseStrayWindows(where, faults);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);

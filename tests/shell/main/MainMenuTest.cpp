@@ -18,6 +18,7 @@
 #include "foundation/platform/VojConnectivity.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
+#include "support/DamagedSection.h"
 #include "support/Pictures.h"
 #include "support/UserWords.h"
 
@@ -245,19 +246,8 @@ TEST_F(MainMenuTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
     StartForm();
     for (const bool settingsDamaged : {true, false}) {
         SCOPED_TRACE(settingsDamaged ? "settings file" : "options file");
+        const TDamagedSection damaged = DamageSectionThree(*CoreSoft, settingsDamaged);
         TSysOp &op = *CoreSoft->SysOp;
-        op.MpOpSectSrn = 2;
-        op.MpTitle = QStringLiteral("Section three");
-        ASSERT_TRUE(CoreSoft->OpSave());
-        op.MpOpSectSrn = 0;
-        op.MpTitle = QStringLiteral("Section one");
-        ASSERT_TRUE(CoreSoft->OpSave());
-        const QString damaged = settingsDamaged ? TSysOp::SysOpSectPathFile(2) : TVojSoft::MpOpSectPathFile(2);
-        const QByteArray bytes("\xFF\xFE<\0M\0", 6); // cut off after two characters
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
 
         OpenMainMenu();
         Choose(0, true);
@@ -268,7 +258,7 @@ TEST_F(MainMenuTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
         WaitForRelease();
 
         ASSERT_TRUE(form->MessageBoxFrame && Attached(form->MessageBoxFrame.Frame()));
-        EXPECT_TRUE(form->MessageBoxFrame->CaptionLabel->text().contains(QFileInfo(damaged).fileName()));
+        EXPECT_TRUE(form->MessageBoxFrame->CaptionLabel->text().contains(QFileInfo(damaged.Path).fileName()));
         testpics::Save(form.get(), settingsDamaged ? QStringLiteral("section-switch-damaged-settings")
                                                    : QStringLiteral("section-switch-damaged-options"));
         form->MessageBoxFrame->OkButton->click();
@@ -276,10 +266,8 @@ TEST_F(MainMenuTest, ADamagedSectionIsNotSwitchedToAndItsFileStays)
         EXPECT_EQ(op.MpOpSectSrn, 0);
         EXPECT_EQ(op.MpTitle, QStringLiteral("Section one"));
         ASSERT_TRUE(CoreSoft->OpSave());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), bytes);
-        file.close();
-        QFile::remove(damaged);
+        EXPECT_TRUE(DamagedFileStays(damaged));
+        QFile::remove(damaged.Path);
     }
 }
 
