@@ -492,6 +492,56 @@ TEST_F(GvFindFrameTest, BuilderListsAndPhrases)
     natal.CancelButtonClick();
 }
 
+// The builder as the finder opens it, in each search mode: choosing to enter
+// or clash shows the destination, hides the star's flow level (set back to
+// natal) and offers the destination's flow level only where flows may be
+// chosen; going back to none keeps the transformation chosen.
+TEST_F(GvFindFrameTest, TheEnterOrClashSwitchShowsTheDestinationInEachMode)
+{
+    Show();
+    const struct
+    {
+        int Mode;
+        bool Flows;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Mode);
+        finder->FindModeRB[c.Mode]->click();
+        finder->AddProgAndButton->click();
+        TProgGvFrame *b = finder->ProgGvFrame.Frame();
+        ASSERT_TRUE(b && b->IsAttached());
+        auto destinationShown = [b](bool Shown) {
+            for (QWidget *w : {static_cast<QWidget *>(b->DesGonCB), static_cast<QWidget *>(b->DesGonsCB),
+                               static_cast<QWidget *>(b->SrcLabel), static_cast<QWidget *>(b->DesRectangle)})
+                EXPECT_EQ(!w->isHidden(), Shown) << w->objectName().toStdString();
+        };
+        destinationShown(false);
+        EXPECT_EQ(!b->StarFlowCB->isHidden(), c.Flows);
+        EXPECT_TRUE(b->DesFlowCB->isHidden());
+        b->StarCB->setCurrentIndex(2); // 化科
+        if (c.Flows)
+            b->StarFlowCB->setCurrentIndex(4);
+        for (const int in : {1, 2}) {
+            b->InCB->setCurrentIndex(in);
+            destinationShown(true);
+            EXPECT_TRUE(b->StarFlowCB->isHidden());
+            EXPECT_EQ(b->StarFlowCB->currentIndex(), 0);
+            EXPECT_EQ(!b->DesFlowCB->isHidden(), c.Flows);
+            EXPECT_EQ(b->StarCB->count(), 4);
+            EXPECT_EQ(b->StarCB->currentIndex(), 2);
+            EXPECT_TRUE(b->ProgStr.endsWith(b->InCB->currentText() + b->DesGonCB->currentText())) << in;
+        }
+        b->InCB->setCurrentIndex(0);
+        destinationShown(false);
+        EXPECT_EQ(!b->StarFlowCB->isHidden(), c.Flows);
+        EXPECT_EQ(b->StarCB->count(), 100);
+        EXPECT_EQ(b->StarCB->currentIndex(), 2);
+        EXPECT_EQ(b->ProgStr, b->SrcGonCB->currentText() + Term::ProgGvHave[1] + Term::Change4[2]);
+        b->CancelButtonClick();
+        WaitForRelease();
+    }
+}
+
 // Stopped part-way, the finder says below its criteria the last moment it
 // tested; a search run whole afterwards shows the criteria alone.
 TEST_F(GvFindFrameTest, AStoppedWalkSaysTheLastMomentItTested)

@@ -7,8 +7,13 @@
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
+#include "screens/personal/FrmProgGv.h"
+#include "screens/personal/VojGvFindTask.h"
+#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMenu.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmProgress.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/FrmInputDate.h"
 
@@ -22,9 +27,11 @@
 #include "core/db/VojDBText.h"
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
+#include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojClock.h"
 #include "script/bindings/VojProgBindings.h"
+#include "support/EnglishForms.h"
 #include "support/Pictures.h"
 
 #include <QCheckBox>
@@ -33,6 +40,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -435,6 +443,121 @@ TEST_F(MpFateNameFlow, StarFinderFromTheMenuEmbedsAWorkingChartScreen)
     QPointer<TVojCustomPaint> outer = frame->NowMp;
     soft->ForegroundUpdate();
     EXPECT_EQ(frame->NowMp, outer.data());
+}
+
+// A birth search built in the finder's condition builder, as the chart
+// screen's star menu opens it, in both interface languages: the rows found are
+// the moments at which the engine puts the natal lu transformation in the
+// parents palace, a moment left out does not; a search stopped part-way says
+// where it stopped and keeps the rows it had found up to there.
+TEST_F(MpFateNameFlow, StarFinderBuiltConditionFindsTheEngineMomentsAndAStopKeepsThem)
+{
+    RegisterProgBindings(); // as the program does at start
+    VojClock::TFixedNow day(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    soft->NowVojSoft = 3;
+    soft->SysOp->LastMp[3] = TMpFateFrame::mmGvMp;
+    const int parents = int(Term::Gon.indexOf(QStringLiteral("父母")));
+    ASSERT_GE(parents, 0);
+    // Whether the engine has the natal lu transformation in the parents palace
+    // for a chart born at Moment; the record is left as it was.
+    TVojDate &birth = soft->MyData().FateDate();
+    auto holds = [&](double Moment) {
+        TVojDate saved(false);
+        saved.Assign(birth);
+        birth.SetUseDateType(TUseDateType::Input);
+        birth.SetInputDateTime(Moment);
+        soft->AccFate();
+        const TVojFate &f = *soft->VojFate;
+        const int at = f.Star[size_t(f.Change4[0][0])].Gon;
+        const bool yes = at >= 0 && f.Gon[0][size_t(at)] == parents;
+        birth.Assign(saved);
+        soft->AccFate();
+        return yes;
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        std::unique_ptr<englishforms::TEnglishScope> scope;
+        if (english) {
+            scope = std::make_unique<englishforms::TEnglishScope>();
+            GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/")); // the delivered forms
+        }
+        Show();
+        frame->GvMpSB->click();
+        ASSERT_TRUE(frame->MenuFrame && frame->MenuFrame->IsAttached());
+        frame->MenuFrame->MenuListViewItemClickEx(frame->GvFindMenuID, false);
+        TGvFindFrame *finder = frame->GvFindFrame.Frame();
+        ASSERT_TRUE(finder && finder->IsAttached());
+        finder->FindModeRB[1]->click();
+        finder->AddProgAndButton->click();
+        TProgGvFrame *builder = finder->ProgGvFrame.Frame();
+        ASSERT_TRUE(builder && builder->IsAttached());
+        builder->SrcGonCB->setCurrentIndex(parents);
+        builder->StarCB->setCurrentIndex(0); // 化祿
+        builder->OkButtonClick();
+        WaitForRelease();
+        EXPECT_EQ(finder->Condition(), QStringLiteral("(父母宮有:化祿)"));
+
+        const double from = std::floor(finder->StartDate->DateTime());
+        finder->EndDate->SetInputDateTime(from + 75);
+        const int steps = TGvFindTask::StepCount(finder->StartDate->DateTime(), from + 75);
+        finder->FindButton->click();
+        ASSERT_TRUE(QTest::qWaitFor([finder] { return !finder->Searching(); }, 120000));
+        QCoreApplication::processEvents();
+        WaitForRelease();
+        const QList<double> all = finder->Hits;
+        ASSERT_GT(all.size(), 4);
+        ASSERT_LT(all.size(), steps);
+        ASSERT_EQ(finder->DateListView->count(), all.size());
+        EXPECT_EQ(finder->MsgMemo->text(), finder->ProgMemo->text()); // ran whole: no stop line
+        for (const int row : {0, int(all.size()) / 3, int(all.size()) / 2, int(all.size()) - 1}) {
+            const double moment = finder->DateListView->item(row)->data(Qt::UserRole + 1).toDouble();
+            EXPECT_TRUE(holds(moment)) << row;
+            EXPECT_EQ(englishforms::HasHan(finder->DateListView->item(row)->text()), !english) << row;
+        }
+        // The first step the walk passed over.
+        int skipped = 0;
+        while (skipped < steps && all.contains(from + skipped * TGvFindTask::StepDays))
+            ++skipped;
+        ASSERT_LT(skipped, steps);
+        EXPECT_FALSE(holds(from + skipped * TGvFindTask::StepDays));
+        testpics::Save(form.get(), english ? "screens-personal-gvfind-built-en" : "screens-personal-gvfind-built-tw");
+
+        // Again, stopped from the progress frame once it has moved.
+        finder->FindStopButtonClick(); // back to the conditions
+        finder->FindButton->click();
+        TProgressFrame *progress = finder->ProgressFrame.Frame();
+        ASSERT_TRUE(progress);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return progress->ProgressBar->value() > progress->ProgressBar->minimum() + 5; }, 120000));
+        progress->OkButtonClick();
+        ASSERT_TRUE(QTest::qWaitFor([finder] { return !finder->Searching(); }, 60000));
+        QCoreApplication::processEvents();
+        WaitForRelease();
+        const QList<double> kept = finder->Hits;
+        ASSERT_FALSE(kept.isEmpty());
+        ASSERT_LT(kept.size(), all.size());
+        EXPECT_EQ(kept, all.mid(0, kept.size()));
+        EXPECT_EQ(finder->DateListView->count(), kept.size());
+        EXPECT_FALSE(finder->MessageBoxFrame && finder->MessageBoxFrame->IsAttached()); // not "nothing found"
+        const QStringList lines = finder->MsgMemo->text().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2);
+        // The stop line names a step at or after the last row kept and before the next hit.
+        const QString said = lines.back();
+        int at = -1;
+        for (int i = 0; i < steps && at < 0; ++i)
+            if (said == SearchStoppedText(soft->SysOp->ShowDateYMD1(from + i * TGvFindTask::StepDays, true, false)))
+                at = i;
+        ASSERT_GE(at, 0) << said.toStdString();
+        EXPECT_GE(from + at * TGvFindTask::StepDays, kept.back());
+        EXPECT_LT(from + at * TGvFindTask::StepDays, all[kept.size()]);
+        EXPECT_EQ(englishforms::HasHan(said), !english) << said.toStdString();
+        testpics::Save(form.get(),
+                       english ? "screens-personal-gvfind-stopped-en" : "screens-personal-gvfind-stopped-tw");
+        finder->FindStopButtonClick();
+        finder->CancelButtonClick();
+        WaitForRelease();
+        frame = std::make_unique<TMpFateFrame>(); // a fresh chart screen for the other language
+    }
 }
 
 } // namespace
