@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 class LaptopWalkTest : public PersonalTest
@@ -37,6 +39,14 @@ protected:
         soft->NowVojSoft = 1;
         soft->UseBirDB = false;
         soft->MyData().Init();
+    }
+    // The quick chart as the menu opens it; it opens its birth entry itself.
+    static std::unique_ptr<TMpFateFrame> OpenQuickChart()
+    {
+        auto chart = std::make_unique<TMpFateFrame>();
+        chart->ShowFrame(QString(), [](QObject *) {});
+        QCoreApplication::processEvents();
+        return chart;
     }
     // What does not show whole or reads Chinese below Root, each line
     // tagged with Where.
@@ -63,9 +73,7 @@ TEST_F(LaptopWalkTest, QuickChartBirthEntryAndPlaceDialogReadEnglishAndWhole)
     for (const QString &style : contrastwalk::DeliveredStyles) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
-        auto chart = std::make_unique<TMpFateFrame>();
-        chart->ShowFrame(QString(), [](QObject *) {});
-        QCoreApplication::processEvents();
+        auto chart = OpenQuickChart();
         TBirFrame *entry = chart->BirFrame.Frame();
         ASSERT_TRUE(entry && entry->IsAttached());
         faults << Faults(entry, style + QStringLiteral(" birth entry"));
@@ -107,9 +115,7 @@ TEST_F(LaptopWalkTest, BirthEntryShowsWholeInSmallWindows)
         for (const QString &style : contrastwalk::DeliveredStyles) {
             const contrastwalk::TDeliveredStyle delivered(style);
             ASSERT_TRUE(delivered.Loaded) << style.toStdString();
-            auto chart = std::make_unique<TMpFateFrame>();
-            chart->ShowFrame(QString(), [](QObject *) {});
-            QCoreApplication::processEvents();
+            auto chart = OpenQuickChart();
             TBirFrame *entry = chart->BirFrame.Frame();
             ASSERT_TRUE(entry && entry->IsAttached());
             const QString where =
