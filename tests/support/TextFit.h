@@ -115,6 +115,29 @@ inline QStringList CutTexts(QWidget *Root, const QStringList &Skip = {})
     return cut;
 }
 
+// The part of W that shows inside the widgets it sits in, up to Root.
+inline QRect ShownPart(QWidget *W, QWidget *Root)
+{
+    QRect seen = W->rect();
+    for (QWidget *w = W; w != Root && w->parentWidget() && !w->isWindow(); w = w->parentWidget())
+        seen = seen.translated(w->pos()) & w->parentWidget()->rect();
+    return seen;
+}
+
+// "Name "Text": shows WxH of WxH" when W shows only in part, else empty.
+inline QString ClippedLine(QWidget *W, QWidget *Root, const QString &Text)
+{
+    const QRect seen = ShownPart(W, Root);
+    if (seen.size() == W->size())
+        return {};
+    return QStringLiteral("%1 \"%2\": shows %3x%4 of %5x%6")
+        .arg(W->objectName(), Text)
+        .arg(seen.width())
+        .arg(seen.height())
+        .arg(W->width())
+        .arg(W->height());
+}
+
 // One line per worded button below Root that shows only in part: cut off by
 // a widget it sits in (a bar's caption, a scroll area's view), so that its
 // words, whole in the button, never reach the eye whole.
@@ -124,16 +147,8 @@ inline QStringList ClippedTexts(QWidget *Root)
     for (QAbstractButton *button : Root->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(Root) || button->text().isEmpty())
             continue;
-        QRect seen = button->rect();
-        for (QWidget *w = button; w != Root && w->parentWidget() && !w->isWindow(); w = w->parentWidget())
-            seen = seen.translated(w->pos()) & w->parentWidget()->rect();
-        if (seen.size() != button->size())
-            clipped.append(QStringLiteral("%1 \"%2\": shows %3x%4 of %5x%6")
-                               .arg(button->objectName(), button->text())
-                               .arg(seen.width())
-                               .arg(seen.height())
-                               .arg(button->width())
-                               .arg(button->height()));
+        if (const QString line = ClippedLine(button, Root, button->text()); !line.isEmpty())
+            clipped.append(line);
     }
     return clipped;
 }

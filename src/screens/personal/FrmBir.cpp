@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -307,6 +308,7 @@ void TBirFrame::InsertMomentInput(bool UseFG)
             DatesFrame = new TDatesFrame(ScaledLayout);
             DatesFrame->ShowMessage = [this](const QString &Text) { MessageBoxShow(Text); };
             DatesFrame->SysOp = CoreSoft ? CoreSoft->SysOp.get() : nullptr;
+            DatesFrame->installEventFilter(this);
         } else {
             DatesFrame->InitHour();
         }
@@ -423,9 +425,32 @@ void TBirFrame::CloseWrapUp()
 void TBirFrame::FrameResize()
 {
     TVojFrame::FrameResize();
+    WidenForDates();
     ImageCB->setGeometry(CameraButton->mapTo(DialogPanel, QPoint(0, 0)).x(), 0, 160, CameraButton->height());
     MyBgDuCB->setGeometry(MyBgDuButton->mapTo(DialogPanel, QPoint(0, 0)).x(),
                           MyBgDuButton->mapTo(DialogPanel, QPoint(0, 0)).y(), 160, MyBgDuButton->height());
+}
+
+void TBirFrame::WidenForDates()
+{
+    // The date panel widens for hour names with their clock ranges; the
+    // dialog takes that width, as far as the window allows.
+    if (!DatesFrame || !DatesFrame->isVisibleTo(DialogPanel))
+        return;
+    const int need = std::min(DatesFrame->minimumWidth(), width());
+    if (DialogPanel->width() >= need)
+        return;
+    DialogPanel->resize(need, DialogPanel->height());
+    PlaceDialogPanel(DialogPanel);
+}
+
+bool TBirFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The date panel grows when its hour list refits, also after a style or
+    // font arrives.
+    if (Watched == DatesFrame && Event->type() == QEvent::Resize)
+        WidenForDates();
+    return TVojFrame::eventFilter(Watched, Event);
 }
 
 void TBirFrame::MessageBoxShow(const QString &Text)

@@ -128,6 +128,8 @@ public:
 
 protected:
     void FrameResize() override;
+    void WidenForDates();
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void CloseWrapUp() override;
 
 private:

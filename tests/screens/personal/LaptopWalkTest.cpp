@@ -22,7 +22,10 @@
 #include "support/TextFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,14 @@ protected:
         soft->NowVojSoft = 1;
         soft->UseBirDB = false;
         soft->MyData().Init();
+    }
+    // The quick chart as the menu opens it; it opens its birth entry itself.
+    static std::unique_ptr<TMpFateFrame> OpenQuickChart()
+    {
+        auto chart = std::make_unique<TMpFateFrame>();
+        chart->ShowFrame(QString(), [](QObject *) {});
+        QCoreApplication::processEvents();
+        return chart;
     }
     // What does not show whole or reads Chinese below Root, each line
     // tagged with Where.
@@ -62,9 +73,7 @@ TEST_F(LaptopWalkTest, QuickChartBirthEntryAndPlaceDialogReadEnglishAndWhole)
     for (const QString &style : contrastwalk::DeliveredStyles) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
-        auto chart = std::make_unique<TMpFateFrame>();
-        chart->ShowFrame(QString(), [](QObject *) {});
-        QCoreApplication::processEvents();
+        auto chart = OpenQuickChart();
         TBirFrame *entry = chart->BirFrame.Frame();
         ASSERT_TRUE(entry && entry->IsAttached());
         faults << Faults(entry, style + QStringLiteral(" birth entry"));
@@ -86,6 +95,43 @@ TEST_F(LaptopWalkTest, QuickChartBirthEntryAndPlaceDialogReadEnglishAndWhole)
         testpics::Save(form.get(), QStringLiteral("place/walk-en-%1-quick-chart").arg(style));
         chart.reset();
         WaitForRelease();
+    }
+    soft->SysOp->LangID = LangTW;
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// The birth entry the quick chart opens, in English in each style, in a
+// small window and in a laptop's: the date panel widens for the hour names
+// with their clock ranges, and the dialog widens with it, so that the hour
+// list shows whole, not cut by the dialog's edge.
+TEST_F(LaptopWalkTest, BirthEntryShowsWholeInSmallWindows)
+{
+    englishforms::TEnglishScope english;
+    GlobalLang->SetFormPath(testenv::SourceDir() + QStringLiteral("/data/lang/"));
+    soft->SysOp->LangID = LangEN;
+    QStringList faults;
+    for (const QSize window : {QSize(800, 600), QSize(1366, 768)}) {
+        form->resize(window);
+        for (const QString &style : contrastwalk::DeliveredStyles) {
+            const contrastwalk::TDeliveredStyle delivered(style);
+            ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+            auto chart = OpenQuickChart();
+            TBirFrame *entry = chart->BirFrame.Frame();
+            ASSERT_TRUE(entry && entry->IsAttached());
+            const QString where =
+                QStringLiteral("%1 %2x%3 birth entry").arg(style).arg(window.width()).arg(window.height());
+            faults << Faults(entry, where);
+            auto *hour = entry->findChild<QComboBox *>(QStringLiteral("HourCB"));
+            ASSERT_TRUE(hour && hour->isVisibleTo(entry));
+            if (const QString line = textfit::ClippedLine(hour, entry, hour->currentText()); !line.isEmpty())
+                faults << where + QStringLiteral(" cut: ") + line;
+            testpics::Save(form.get(),
+                           QStringLiteral("birth-entry/%1-%2x%3").arg(style).arg(window.width()).arg(window.height()));
+            entry->OkButton->click();
+            WaitForRelease();
+            chart.reset();
+            WaitForRelease();
+        }
     }
     soft->SysOp->LangID = LangTW;
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
