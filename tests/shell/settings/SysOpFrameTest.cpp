@@ -30,11 +30,14 @@
 #include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "engines/fate/VojFate.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/platform/VojFuncFont.h"
+#include "foundation/widgets/VojFontListBox.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
@@ -754,6 +757,119 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
         QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
     EXPECT_EQ(colours.SelectedColor(), 0xFF123456u);
     testpics::Save(&colours, QStringLiteral("settings-dialog-colour"));
+}
+
+// The font and colour rows as a keyboard user drives them on the screen the
+// main form opens: Esc closes the dialog alone and keeps the value, Return
+// takes the chosen row, the row shows it, and the screen's OK stores it or
+// says why it could not.
+TEST_F(SysOpFrameTest, FontAndColourRowsTakeReturnAndEscAndStoreTheChoice)
+{
+    RegisterSettingsScreen();
+    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+    ASSERT_TRUE(entry);
+    std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
+    auto *top = static_cast<TSysOpFrame *>(frame.get());
+    QList<int> results;
+    entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                [&results, top](QObject *) { results << top->ModalResult; });
+    const auto key = [this](Qt::Key Key) {
+        testkeys::Click(form.get(), Key);
+        WaitForRelease();
+    };
+
+    Tap(top, QStringLiteral("SysFontOp"));
+    TSysOpFrame *fontPage = top->SysOpFrame.Frame();
+    ASSERT_TRUE(fontPage);
+    const QString before = soft->SysOp->Font[1];
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    TFontFrame *fonts = fontPage->FontFrame.Frame();
+    ASSERT_TRUE(Attached(fonts));
+    const int last = fonts->FontListView->count() - 1;
+    const QString family = fonts->FontListView->item(last)->data(FontItemDetailRole).toString();
+    ASSERT_NE(family, before);
+    fonts->FontListView->setFocus();
+    SelectRow(fonts->FontListView, last);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(Attached(fonts));
+    EXPECT_TRUE(Attached(fontPage));
+    EXPECT_EQ(soft->SysOp->Font[1], before);
+
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    ASSERT_TRUE(Attached(fonts));
+    EXPECT_EQ(SelectedRow(fonts->FontListView), last); // the reused dialog keeps its choice
+    fonts->FontListView->setFocus();
+    testpics::Save(form.get(), QStringLiteral("settings-font-dialog-from-its-row"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(Attached(fonts));
+    ASSERT_TRUE(Attached(fontPage));
+    EXPECT_EQ(fonts->ModalResult, mrOk);
+    EXPECT_EQ(soft->SysOp->Font[1], family);
+    EXPECT_TRUE(soft->SysOp->RestartSoft);
+    EXPECT_TRUE(Detail(fontPage, QStringLiteral("SysFont.1")).contains(family));
+    fontPage->OkButton->click();
+    WaitForRelease();
+    EXPECT_TRUE(results.isEmpty());
+
+    Tap(top, QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = top->SysOpFrame.Frame();
+    ASSERT_TRUE(bazi);
+    Tap(bazi, QStringLiteral("FiveColor"));
+    TSysOpFrame *colourPage = bazi->SysOpFrame.Frame();
+    ASSERT_TRUE(colourPage);
+    const std::uint32_t wood = soft->VojFate->VojFateOp->FiveColor[0];
+    Tap(colourPage, QStringLiteral("Five[Color]0"));
+    TColorFrame *colours = colourPage->ColorFrame.Frame();
+    ASSERT_TRUE(Attached(colours));
+    int teal = -1;
+    for (int i = 0; i < colours->ColorListBox1->count() && teal < 0; ++i)
+        if (colours->ColorListBox1->item(i)->text() == QStringLiteral("teal"))
+            teal = i;
+    ASSERT_GE(teal, 0);
+    colours->ColorListBox1->setFocus();
+    SelectRow(colours->ColorListBox1, teal);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(Attached(colours));
+    EXPECT_TRUE(Attached(colourPage));
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], wood);
+
+    Tap(colourPage, QStringLiteral("Five[Color]0"));
+    ASSERT_TRUE(Attached(colours));
+    colours->ColorListBox1->setFocus();
+    SelectRow(colours->ColorListBox1, teal);
+    testpics::Save(form.get(), QStringLiteral("settings-colour-dialog-from-its-row"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(Attached(colours));
+    ASSERT_TRUE(Attached(colourPage));
+    const std::uint32_t chosen = QColor(QStringLiteral("teal")).rgba();
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], chosen);
+    const QLabel *swatch = colourPage->RowWidget(colourPage->RowOf(QStringLiteral("Five[Color]0")))->Swatch;
+    ASSERT_TRUE(swatch && swatch->isVisible());
+    const QImage shown = swatch->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgba(), chosen);
+    colourPage->OkButton->click();
+    WaitForRelease();
+    bazi->OkButton->click();
+    WaitForRelease();
+
+    // The screen's OK writes both; a file that cannot be written is told.
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    top->OkButton->click();
+    EXPECT_TRUE(results.isEmpty());
+    ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(top->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    top->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+    top->OkButton->click();
+    EXPECT_EQ(results, QList<int>{mrOk});
+    WaitForRelease();
+    ClearModuleScreens();
+    RestartCore();
+    EXPECT_EQ(soft->SysOp->Font[1], family);
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], chosen);
 }
 
 TEST_F(SysOpFrameTest, PasswordIsSetCheckedAndClearedAgainstItsHash)
