@@ -666,6 +666,38 @@ TEST_F(SysOpFrameTest, HiddenStemRowsTakeTheDialogValueAndRebuildTheTable)
     testpics::Save(stems, QStringLiteral("settings-hidden-stems-page"));
 }
 
+// Return on the row opens the hidden-stem dialog, and the release of that
+// key confirms nothing; Return on one of its lists takes all three lists.
+TEST_F(SysOpFrameTest, HiddenStemDialogOpensAndConfirmsWithReturn)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = page->SysOpFrame.Frame();
+    ASSERT_TRUE(bazi);
+    Tap(bazi, QStringLiteral("DgHide"));
+    TSysOpFrame *stems = bazi->SysOpFrame.Frame();
+    ASSERT_TRUE(stems);
+    const QString before = soft->VojFate->VojFateOp->DgHideData[1];
+    ASSERT_NE(before, QStringLiteral("1--"));
+    stems->OpListView->setFocus();
+    stems->OpListView->setCurrentRow(stems->RowOf(QStringLiteral("DgHideData.1")));
+    testkeys::Click(form.get(), Qt::Key_Return);
+    WaitForRelease();
+    TDgHideFrame *dialog = stems->DgHideFrame.Frame();
+    ASSERT_TRUE(Attached(dialog));
+    EXPECT_EQ(soft->VojFate->VojFateOp->DgHideData[1], before);
+    SelectRow(dialog->ListView_[0], 1);
+    SelectRow(dialog->ListView_[1], 10);
+    SelectRow(dialog->ListView_[2], 10);
+    dialog->ListView_[2]->setFocus();
+    testkeys::Click(form.get(), Qt::Key_Return);
+    WaitForRelease();
+    EXPECT_FALSE(Attached(dialog));
+    EXPECT_TRUE(Attached(stems));
+    EXPECT_EQ(dialog->ModalResult, mrOk);
+    EXPECT_EQ(soft->VojFate->VojFateOp->DgHideData[1], QStringLiteral("1--"));
+}
+
 TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
 {
     TChange4Frame dialog;
