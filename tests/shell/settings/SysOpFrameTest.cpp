@@ -118,6 +118,20 @@ protected:
     }
     static QString Detail(TSysOpFrame *Page, const QString &Key) { return Page->RowWidget(Page->RowOf(Key))->Detail(); }
     static bool Attached(const TVojFrame *Frame) { return Frame && Frame->IsAttached() && Frame->isVisible(); }
+    // The settings screen through its module-screen entry, as the main form
+    // opens it; its closes append their results to Results.
+    TSysOpFrame *OpenAsTheMainFormDoes(std::unique_ptr<TVojFrame> &Frame, QList<int> &Results)
+    {
+        RegisterSettingsScreen();
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+        if (!entry)
+            return nullptr;
+        Frame.reset(entry->Create(form.get()));
+        auto *top = static_cast<TSysOpFrame *>(Frame.get());
+        entry->Show(Frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                    [&Results, top](QObject *) { Results << top->ModalResult; });
+        return top;
+    }
 
     std::unique_ptr<TSysOpFrame> page;
     Closes closes;
@@ -797,14 +811,10 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
 // says why it could not.
 TEST_F(SysOpFrameTest, FontAndColourRowsTakeReturnAndEscAndStoreTheChoice)
 {
-    RegisterSettingsScreen();
-    const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
-    ASSERT_TRUE(entry);
-    std::unique_ptr<TVojFrame> frame(entry->Create(form.get()));
-    auto *top = static_cast<TSysOpFrame *>(frame.get());
+    std::unique_ptr<TVojFrame> frame;
     QList<int> results;
-    entry->Show(frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
-                [&results, top](QObject *) { results << top->ModalResult; });
+    TSysOpFrame *top = OpenAsTheMainFormDoes(frame, results);
+    ASSERT_TRUE(top);
     const auto key = [this](Qt::Key Key) {
         testkeys::Click(form.get(), Key);
         WaitForRelease();
