@@ -56,6 +56,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 
@@ -912,6 +913,48 @@ TEST_F(SysOpFrameTest, FontAndColourRowsTakeReturnAndEscAndStoreTheChoice)
     RestartCore();
     EXPECT_EQ(soft->SysOp->Font[1], family);
     EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], chosen);
+}
+
+// The font and colour dialogs opened from their rows in each delivered
+// style and language: captions in the one language, texts readable.
+TEST_F(SysOpFrameTest, FontAndColourDialogsReadInBothStylesAndLanguages)
+{
+    QStringList faults;
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        const bool english = Tag.endsWith(QStringLiteral("-en"));
+        ShowTop();
+        Tap(page.get(), QStringLiteral("SysFontOp"));
+        TSysOpFrame *fontPage = page->SysOpFrame.Frame();
+        ASSERT_TRUE(fontPage);
+        Tap(fontPage, QStringLiteral("SysFont.1"));
+        TFontFrame *fonts = fontPage->FontFrame.Frame();
+        ASSERT_TRUE(Attached(fonts));
+        if (english && fonts->CaptionLabel->text().contains(han))
+            faults << Tag + ": font caption " + fonts->CaptionLabel->text();
+        for (const QString &line : contrastwalk::Faint(fonts))
+            faults << Tag + ": font " + line;
+        testpics::Save(form.get(), QStringLiteral("settings-font-dialog-") + Tag);
+        fonts->CancelButton->click();
+        WaitForRelease();
+
+        Tap(page.get(), QStringLiteral("BgOp"));
+        TSysOpFrame *bazi = page->SysOpFrame.Frame();
+        ASSERT_TRUE(bazi);
+        Tap(bazi, QStringLiteral("FiveColor"));
+        TSysOpFrame *colourPage = bazi->SysOpFrame.Frame();
+        ASSERT_TRUE(colourPage);
+        Tap(colourPage, QStringLiteral("Five[Color]0"));
+        TColorFrame *colours = colourPage->ColorFrame.Frame();
+        ASSERT_TRUE(Attached(colours));
+        for (const QString &line : contrastwalk::Faint(colours))
+            faults << Tag + ": colour " + line;
+        testpics::Save(form.get(), QStringLiteral("settings-colour-dialog-") + Tag);
+        colours->CancelButton->click();
+        WaitForRelease();
+        page.reset();
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(SysOpFrameTest, PasswordIsSetCheckedAndClearedAgainstItsHash)
