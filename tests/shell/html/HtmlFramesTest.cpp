@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -50,6 +51,22 @@ QString PdfText(const QString &File)
     P.start("pdftotext", {"-enc", "UTF-8", File, "-"});
     P.waitForFinished(60000);
     return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+// The pixels of a button's picture that are plainly red: a red hue with a
+// third of its strength or more above green and blue (a near-white pink has
+// a tenth).
+int RedPixels(QWidget *Button)
+{
+    const QImage Picture = Button->grab().toImage();
+    int Count = 0;
+    for (int y = 0; y < Picture.height(); ++y)
+        for (int x = 0; x < Picture.width(); ++x) {
+            const QColor C = Picture.pixelColor(x, y);
+            const int Hue = C.hsvHue();
+            Count += (Hue >= 0 && (Hue <= 15 || Hue >= 345)) && C.hsvSaturation() >= 80 && C.value() > 150 ? 1 : 0;
+        }
+    return Count;
 }
 
 // Answers of the desktop's dialogs, and what they were asked.
@@ -283,6 +300,7 @@ TEST_F(HtmlFramesTest, PreviewReadsInBothStylesAndLanguages)
         EXPECT_EQ(Print->PrintButton->text(), English ? QString("Print") : QString("列印"));
         for (const QString &Line : contrastwalk::Faint(Print))
             faint << Tag + ": " + Line;
+        EXPECT_GT(RedPixels(Print->CancelButton), 20) << Tag.toStdString() << ": the cancel mark is not red";
         testpics::Save(form.get(), "html-print-preview-" + Tag);
         Print->CancelButton->click();
         WaitForRelease();
