@@ -138,9 +138,10 @@ inline QString ClippedLine(QWidget *W, QWidget *Root, const QString &Text)
         .arg(W->height());
 }
 
-// One line per worded button below Root that shows only in part: cut off by
-// a widget it sits in (a bar's caption, a scroll area's view), so that its
-// words, whole in the button, never reach the eye whole.
+// One line per worded button or drop-down list below Root that shows only
+// in part: cut off by a widget it sits in (a bar's caption, a scroll area's
+// view, a row shorter than the list's box), so that its words, whole in
+// their own widget, never reach the eye whole.
 inline QStringList ClippedTexts(QWidget *Root)
 {
     QStringList clipped;
@@ -148,6 +149,14 @@ inline QStringList ClippedTexts(QWidget *Root)
         if (!button->isVisibleTo(Root) || button->text().isEmpty())
             continue;
         if (const QString line = ClippedLine(button, Root, button->text()); !line.isEmpty())
+            clipped.append(line);
+    }
+    // A list's box is its frame and arrow as well as its text: cut at all,
+    // it reads as broken even while empty.
+    for (QComboBox *combo : Root->findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(Root))
+            continue;
+        if (const QString line = ClippedLine(combo, Root, combo->currentText()); !line.isEmpty())
             clipped.append(line);
     }
     return clipped;
