@@ -45,6 +45,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
@@ -869,6 +871,32 @@ TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
     EXPECT_TRUE(soft->SysOp->MpMark.isNull());
     WaitForRelease();
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
+}
+
+// A text file named as a picture, chosen for the logo, is told by its name
+// and keeps the logo the charts print.
+TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
+{
+    ShowTop();
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    soft->SysOp->MpMark = logo;
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.png"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a text file named as a picture");
+    file.close();
+    Tap(page.get(), QStringLiteral("MpMark"));
+    page->ImageCB->hidePopup();
+    page->ImageCBChange(page->PhotoMenuID);
+    ASSERT_TRUE(page->FileDialog);
+    emit page->FileDialog->fileSelected(bad);
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(page->MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("「notes.png」不是可讀取的圖檔，相片未變更。"));
+    EXPECT_EQ(soft->SysOp->MpMark, logo);
+    page->FileDialog->reject();
 }
 
 // The Esc that closes the logo menu closes only the menu: the screen, opened
