@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QStringList>
 
 QString ReadChosenPicture(const QString &File, QImage &Picture)
 {
@@ -18,4 +20,12 @@ QString ReadChosenPicture(const QString &File, QImage &Picture)
         return {};
     }
     return Translate(QStringLiteral("PictureUnreadable")).replace(QLatin1String("%s"), QFileInfo(File).fileName());
+}
+
+QString PictureFileFilter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("(%1)").arg(patterns.join(u' '));
 }

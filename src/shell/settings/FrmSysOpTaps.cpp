@@ -224,7 +224,7 @@ void TSysOpFrame::ChooseLogoFile()
     delete FileDialog;
     FileDialog = new QFileDialog(this, Translate(QStringLiteral("mmPhoto")),
                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                 QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
+                                 PictureFileFilter());
     FileDialog->setFileMode(QFileDialog::ExistingFile);
     connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
         // A file that is no picture keeps the logo and says so.

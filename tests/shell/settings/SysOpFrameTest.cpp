@@ -873,8 +873,9 @@ TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
 }
 
-// A text file named as a picture, chosen for the logo, is told by its name
-// and keeps the logo the charts print.
+// The logo's chooser lists the picture kinds; a text file named as a
+// picture, chosen for the logo, is told by its name and keeps the logo the
+// charts print.
 TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
 {
     ShowTop();
@@ -891,6 +892,13 @@ TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
     page->ImageCB->hidePopup();
     page->ImageCBChange(page->PhotoMenuID);
     ASSERT_TRUE(page->FileDialog);
+    // The chooser lists the kinds the program reads, as the birth entry's
+    // does, with no word of another language before them.
+    ASSERT_EQ(page->FileDialog->nameFilters().size(), 1);
+    const QString kinds = page->FileDialog->nameFilters().front();
+    EXPECT_TRUE(kinds.startsWith(u'(') && kinds.contains(QLatin1String("*.png")) &&
+                kinds.contains(QLatin1String("*.jpg")))
+        << kinds.toStdString();
     emit page->FileDialog->fileSelected(bad);
     ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->IsAttached());
     EXPECT_EQ(page->MessageBoxFrame->CaptionLabel->text(),
