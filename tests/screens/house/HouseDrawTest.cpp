@@ -358,10 +358,7 @@ TEST_F(HouseDrawTest, AnUnreadablePhotoFileIsToldAndKeepsTheBackground)
 {
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("notes.jpg"));
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a text file named as a picture");
-    file.close();
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
     auto frame = Open(135);
     EXPECT_FALSE(frame->LoadPhoto(bad));
     ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());

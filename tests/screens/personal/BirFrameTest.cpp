@@ -483,10 +483,7 @@ TEST_F(BirFrameTest, AnUnreadablePictureFileIsToldAndKeepsThePhoto)
     soft->MyData().Photo = face;
     Show(false, false);
     const QString bad = UserFolder() + "notes.png";
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a text file named as a picture");
-    file.close();
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
     frame->OpenDialog1 = [bad] { return bad; };
     frame->CameraButton->click();
     frame->ImageCB->hidePopup();

@@ -884,10 +884,7 @@ TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
     soft->SysOp->MpMark = logo;
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("notes.png"));
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a text file named as a picture");
-    file.close();
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
     Tap(page.get(), QStringLiteral("MpMark"));
     page->ImageCB->hidePopup();
     page->ImageCBChange(page->PhotoMenuID);
