@@ -121,14 +121,6 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor)
     DropDown(Combo, CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1.0f);
 }
 
-QString PictureFileFilter()
-{
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("(%1)").arg(patterns.join(u' '));
-}
-
 int TextToIntDef(const QString &Text, int Default)
 {
     bool ok = false;

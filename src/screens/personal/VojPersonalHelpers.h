@@ -52,10 +52,6 @@ void UseDrawableSigns(QAbstractButton *Button);
 // installed, tried right after the field's own family.
 void UseColourEmoji(QWidget *Field);
 
-// A file chooser's filter of every picture the platform's codecs read
-// ("(*.bmp *.gif *.jpeg …)").
-QString PictureFileFilter();
-
 // The integer of a text; Default when it is not one.
 int TextToIntDef(const QString &Text, int Default);
 

@@ -48,6 +48,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
@@ -1070,6 +1072,37 @@ TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
     EXPECT_TRUE(soft->SysOp->MpMark.isNull());
     WaitForRelease();
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
+}
+
+// The logo's chooser lists the picture kinds; a text file named as a
+// picture, chosen for the logo, is told by its name and keeps the logo the
+// charts print.
+TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
+{
+    ShowTop();
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    soft->SysOp->MpMark = logo;
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.png"));
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
+    Tap(page.get(), QStringLiteral("MpMark"));
+    page->ImageCB->hidePopup();
+    page->ImageCBChange(page->PhotoMenuID);
+    ASSERT_TRUE(page->FileDialog);
+    // The chooser lists the kinds the program reads, as the birth entry's
+    // does, with no word of another language before them.
+    ASSERT_EQ(page->FileDialog->nameFilters().size(), 1);
+    const QString kinds = page->FileDialog->nameFilters().front();
+    EXPECT_TRUE(kinds.startsWith(u'(') && kinds.contains(QLatin1String("*.png")) &&
+                kinds.contains(QLatin1String("*.jpg")))
+        << kinds.toStdString();
+    emit page->FileDialog->fileSelected(bad);
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(page->MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("「notes.png」不是可讀取的圖檔，相片未變更。"));
+    EXPECT_EQ(soft->SysOp->MpMark, logo);
+    page->FileDialog->reject();
 }
 
 // The Esc that closes the logo menu closes only the menu: the screen, opened
