@@ -7,11 +7,20 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmLL.h"
+#include "calendar/zone/VojPlaceIndex.h"
+#include "calendar/zone/VojTimeZone.h"
 #include "shell/main/VojModuleListView.h"
 
 #include "support/ContrastWalk.h"
+#include "support/TestEnv.h"
 #include "support/TextFit.h"
 
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -95,8 +104,8 @@ TEST_F(KeyboardSecondLevelTest, ThePlaceDialogFromTheBirthEntryKeepsTabAndCloses
         Key(Qt::Key_Return);
         WaitUntil([entry] { return TopFrame() == entry->LLFrame.Frame(); }, 1500);
         TLLFrame *place = entry->LLFrame.Frame();
-        ASSERT_TRUE(place && TopFrame() == place) << style.toStdString() << ": Return on the zone button: "
-                                                  << Named(TopFrame()).toStdString();
+        ASSERT_TRUE(place && TopFrame() == place)
+            << style.toStdString() << ": Return on the zone button: " << Named(TopFrame()).toStdString();
         testpics::Save(form.get(), QStringLiteral("second/%1-800x600-place").arg(style));
         faults << TextFaults(place, style + QStringLiteral(" place dialog"));
         TabRound(style + QStringLiteral(" place dialog"), faults);
@@ -105,11 +114,56 @@ TEST_F(KeyboardSecondLevelTest, ThePlaceDialogFromTheBirthEntryKeepsTabAndCloses
         if (TopFrame() != entry)
             faults << style + QStringLiteral(": Escape on the place dialog left ") + Named(TopFrame());
         else if (!Within(QApplication::focusWidget(), entry))
-            faults << style + QStringLiteral(": after the place dialog the focus is on ")
-                          + Named(QApplication::focusWidget());
+            faults << style + QStringLiteral(": after the place dialog the focus is on ") +
+                          Named(QApplication::focusWidget());
         testpics::Save(form.get(), QStringLiteral("second/%1-800x600-place-closed").arg(style));
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// A name several places share, looked up with the keyboard only: the
+// arrows move along the places offered and take the highlighted one into
+// the dialog, the dialog stays open for OK or Cancel, and Escape then
+// closes only the dialog.
+TEST_F(KeyboardSecondLevelTest, ThePlaceListIsWalkedWithTheArrows)
+{
+    const contrastwalk::TDeliveredStyle delivered(QStringLiteral("Android"));
+    ShowForm(QSize(800, 600));
+    TBirFrame *entry = OpenBirthEntryWithKeys();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(TabTo(entry->TimeZoneButton));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([entry] { return TopFrame() && TopFrame() == entry->LLFrame.Frame(); }, 1500));
+    TLLFrame *place = entry->LLFrame.Frame();
+    // The delivered index, which the test's own user folder does not hold.
+    const TPlaceIndex places{testenv::SourceDir() + QStringLiteral("/data/data/Place.db")};
+    place->Places = &places;
+    ASSERT_TRUE(TabTo(place->UseTimeZoneChk));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(place->UseTimeZoneChk->isChecked());
+    ASSERT_TRUE(TabTo(place->ToponymEdit));
+    // Chinese comes from the input method, as it does to a user.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("哥倫布"));
+    QCoreApplication::sendEvent(place->ToponymEdit, &typed);
+    ASSERT_TRUE(TabTo(place->NetTimeZoneButton));
+    Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(place->PlaceList->isHidden()) << "no places offered: " << place->LookupMessage->text().toStdString();
+    ASSERT_GE(place->PlaceList->count(), 2);
+    ASSERT_GE(place->PlaceList->count(), 3);
+    ASSERT_TRUE(TabTo(place->PlaceList));
+    place->PlaceList->setCurrentRow(0);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(place->PlaceList->currentRow(), 2);
+    // The highlighted place is the one taken.
+    const TPlaceMatch &taken = place->PlaceMatches[2];
+    EXPECT_NEAR(place->VojTimeZone_->Location().Latitude().Value(), taken.Latitude, 0.01);
+    testpics::Save(form.get(), QStringLiteral("second/Android-800x600-place-list"));
+    EXPECT_EQ(TopFrame(), place) << Named(TopFrame()).toStdString();
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([entry] { return TopFrame() == entry; }, 1000)) << Named(TopFrame()).toStdString();
 }
 
 } // namespace
