@@ -245,5 +245,8 @@ void TMenuFrame::FrameKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
 void TMenuFrame::CloseMenu()
 {
     RsizeClose = false;
+    // A chosen entry may open a message at once: the menu is gone before
+    // it, not drawn behind it until the deferred release.
+    hide();
     CloseFrame(ModalResult);
 }
