@@ -233,8 +233,7 @@ TEST_F(KeyboardSettingsPagesTest, ChartOptionPagesWalkWithTheKeysAndKeepTheirCha
                     WaitUntil([front] { return TopFrame() != front; }, 1000);
                 }
                 if (TopFrame())
-                    faults << where + QStringLiteral(": Escape did not bring the main form back: ") +
-                                  Named(TopFrame());
+                    faults << where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
                 CloseStrayWindows(where, faults);
             }
         }
