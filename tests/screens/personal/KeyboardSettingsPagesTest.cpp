@@ -202,8 +202,8 @@ protected:
 
 TEST_F(KeyboardSettingsPagesTest, ChartOptionPagesWalkWithTheKeysAndKeepTheirChanges)
 {
-    // The four-pillar, cast and house charts.
-    const QList<int> modules{1, 2, 5, 11, 12, 15, 16, 8, 9, 10, 20, 21};
+    // The natal (four-pillar, Zi Wei, name), cast and house charts.
+    const QList<int> modules{1, 3, 6, 2, 5, 11, 12, 15, 16, 8, 9, 10, 20, 21};
     QStringList faults;
     for (const QString &style : contrastwalk::DeliveredStyles) {
         const contrastwalk::TDeliveredStyle delivered(style);
