@@ -89,6 +89,18 @@ protected:
         frame->ShowFrame(
             "", [this](QObject *) { ++closes; }, IsNew, UseFG);
     }
+    // A 60x40 blue picture chosen from the entry's photo menu.
+    void ChooseBluePhoto()
+    {
+        const QString good = UserFolder() + "face.png";
+        QImage face(60, 40, QImage::Format_RGB32);
+        face.fill(Qt::blue);
+        ASSERT_TRUE(face.save(good));
+        frame->OpenDialog1 = [good] { return good; };
+        frame->CameraButton->click();
+        frame->ImageCB->hidePopup();
+        emit frame->ImageCB->activated(frame->PhotoMenuID);
+    }
     std::unique_ptr<TBirFrame> frame;
     int closes = 0;
 };
@@ -503,14 +515,7 @@ TEST_F(BirFrameTest, AnUnreadablePictureFileIsToldAndKeepsThePhoto)
 TEST_F(BirFrameTest, EscOnThePhotoEditorClosesOnlyTheEditor)
 {
     Show(false, false);
-    const QString good = UserFolder() + "face.png";
-    QImage face(60, 40, QImage::Format_RGB32);
-    face.fill(Qt::blue);
-    ASSERT_TRUE(face.save(good));
-    frame->OpenDialog1 = [good] { return good; };
-    frame->CameraButton->click();
-    frame->ImageCB->hidePopup();
-    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    ChooseBluePhoto();
     ASSERT_EQ(frame->VojFateTemp->MyData->Photo.size(), QSize(60, 40));
 
     // The photo menu's list keeps the keyboard in this offscreen world; a
@@ -544,14 +549,7 @@ TEST_F(BirFrameTest, EscOnThePhotoEditorClosesOnlyTheEditor)
 TEST_F(BirFrameTest, ReturnOnThePhotoEditorsOkKeepsTheCropAndTheEntryOpen)
 {
     Show(false, false);
-    const QString good = UserFolder() + "face.png";
-    QImage face(60, 40, QImage::Format_RGB32);
-    face.fill(Qt::blue);
-    ASSERT_TRUE(face.save(good));
-    frame->OpenDialog1 = [good] { return good; };
-    frame->CameraButton->click();
-    frame->ImageCB->hidePopup();
-    emit frame->ImageCB->activated(frame->PhotoMenuID);
+    ChooseBluePhoto();
     frame->CameraButton->click();
     frame->ImageCB->hidePopup();
     emit frame->ImageCB->activated(frame->PhotoEditMenuID);
