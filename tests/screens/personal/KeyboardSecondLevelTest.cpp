@@ -92,9 +92,7 @@ protected:
 TEST_F(KeyboardSecondLevelTest, ThePlaceDialogFromTheBirthEntryKeepsTabAndClosesAloneWithEscape)
 {
     QStringList faults;
-    const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                            : contrastwalk::DeliveredStyles;
-    for (const QString &style : styles) {
+    for (const QString &style : keyscreens::WalkedStyles()) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
         ShowForm(QSize(800, 600));
