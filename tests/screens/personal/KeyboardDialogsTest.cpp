@@ -61,10 +61,8 @@ protected:
 TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
 {
     QStringList faults;
-    const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                            : contrastwalk::DeliveredStyles;
     const QList<QSize> sizes{QSize(800, 600), QSize(1366, 768)};
-    for (const QString &style : styles) {
+    for (const QString &style : keyscreens::WalkedStyles()) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
         for (const QSize size : sizes) {

@@ -9,12 +9,14 @@
 
 #include "shell/frames/VojFrameHost.h"
 #include "shell/main/VojMainForm.h"
+#include "shell/main/VojModuleListView.h"
 #include "shell/main/VojShellScreens.h"
 #include "shell/settings/VojSettingsScreen.h"
 
 #include "core/settings/VojSysOp.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/lang/AppLangStr.h"
+#include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/MainFormStart.h"
 #include "support/Pictures.h"
@@ -50,6 +52,13 @@ inline QString Named(const QWidget *W)
              : QStringLiteral("nothing");
 }
 
+// The styles a walk goes through: the keys do not depend on the style, so
+// one is enough unless pictures are kept, which show both.
+inline QStringList WalkedStyles()
+{
+    return testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")} : contrastwalk::DeliveredStyles;
+}
+
 } // namespace keyscreens
 
 class KeyboardScreensTest : public ::testing::Test
@@ -80,6 +89,15 @@ protected:
         form->activateWindow();
     }
     void Key(Qt::Key K) { testkeys::Click(form.get(), K); }
+    // Moves the list's highlight onto Module's row with the arrow keys.
+    void HighlightWithArrows(int Module)
+    {
+        TModuleListView *list = form->SoftListView;
+        list->setFocus();
+        list->setCurrentRow(0);
+        for (int i = 0; i < list->count() && list->Tag(list->currentRow()) != Module; ++i)
+            Key(Qt::Key_Down);
+    }
     // The keys on the screen in front, Where naming it, its picture saved
     // as Picture: what they did wrong goes to Faults.
     void CheckKeysOnScreenInFront(const QString &Where, const QString &Picture, QStringList &Faults)

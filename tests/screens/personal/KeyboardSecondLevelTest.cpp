@@ -5,7 +5,13 @@
 // birth entry under it stays open, in front again.
 #include "KeyboardScreens.h"
 
+#include "screens/divination/FrmEditDivin.h"
+#include "screens/divination/FrmMpDivin.h"
+#include "screens/divination/VojDivinModules.h"
 #include "screens/personal/FrmBir.h"
+#include "screens/scripts/FrmProgList.h"
+#include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/FrmMenu.h"
 #include "screens/personal/FrmLL.h"
 #include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"
@@ -53,13 +59,23 @@ protected:
         }
         return nullptr;
     }
+    // Space on Module's quick button: a new cast, where the module's row
+    // opens the stored casts first.
+    void OpenCastWithKeys(int Module)
+    {
+        TModuleListRow *row = form->SoftListView->ModuleRow(Module);
+        ASSERT_TRUE(row && !row->Button->isHidden()) << Module;
+        row->Button->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Space);
+    }
     // What does not show whole or reads Chinese below Root.
-    static QStringList TextFaults(QWidget *Root, const QString &Where)
+    // Exempt names the pickers of the charts' own terms.
+    static QStringList TextFaults(QWidget *Root, const QString &Where, const QStringList &Exempt = {})
     {
         QStringList lines;
         for (const QString &line : textfit::NotWhole(Root))
             lines << Where + QStringLiteral(" cut: ") + line;
-        for (const QString &line : englishforms::HanTexts(Root, {}))
+        for (const QString &line : englishforms::HanTexts(Root, Exempt))
             lines << Where + QStringLiteral(" Chinese: ") + line;
         return lines;
     }
@@ -92,9 +108,7 @@ protected:
 TEST_F(KeyboardSecondLevelTest, ThePlaceDialogFromTheBirthEntryKeepsTabAndClosesAloneWithEscape)
 {
     QStringList faults;
-    const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                            : contrastwalk::DeliveredStyles;
-    for (const QString &style : styles) {
+    for (const QString &style : keyscreens::WalkedStyles()) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
         ShowForm(QSize(800, 600));
@@ -164,6 +178,126 @@ TEST_F(KeyboardSecondLevelTest, ThePlaceListIsWalkedWithTheArrows)
     EXPECT_EQ(TopFrame(), place) << Named(TopFrame()).toStdString();
     Key(Qt::Key_Escape);
     EXPECT_TRUE(WaitUntil([entry] { return TopFrame() == entry; }, 1000)) << Named(TopFrame()).toStdString();
+}
+
+// A new cast of the six-line and the plum module, with the keyboard only:
+// the module opened from its row, the casting menu the screen offers by
+// itself, its first way taken with Return. The editor comes in front whole
+// and in English, Tab goes round it and stays on it, Escape closes only the
+// editor, and Return on OK takes the cast back to the chart screen.
+TEST_F(KeyboardSecondLevelTest, TheNewCastEditorIsWalkedConfirmedAndClosedWithTheKeys)
+{
+    QStringList faults;
+    for (const QString &style : keyscreens::WalkedStyles()) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        for (const int module : {int(ModDivin), int(ModPlum)}) {
+            const QString where = QStringLiteral("%1-800x600-cast%2").arg(style).arg(module);
+            ShowForm(QSize(800, 600));
+            OpenCastWithKeys(module);
+            WaitUntil([] { return qobject_cast<TMenuFrame *>(TopFrame()) != nullptr; }, 1500);
+            auto *menu = qobject_cast<TMenuFrame *>(TopFrame());
+            ASSERT_TRUE(menu) << where.toStdString() << ": no casting menu: " << Named(TopFrame()).toStdString();
+            TMpDivinFrame *chart = nullptr;
+            for (TMpDivinFrame *f : form->findChildren<TMpDivinFrame *>())
+                if (f->isVisible())
+                    chart = f;
+            // The menu's first way, reached with the arrows, taken with Return.
+            const auto openEditor = [&] {
+                auto *ways = qobject_cast<TMenuFrame *>(TopFrame());
+                for (int i = 0; ways && i < ways->MenuAry.size() && ways->MenuListView->currentRow() != 0; ++i)
+                    Key(Qt::Key_Down);
+                Key(Qt::Key_Return);
+                WaitUntil([] { return qobject_cast<TEditDivinFrame *>(TopFrame()) != nullptr; }, 1500);
+                return qobject_cast<TEditDivinFrame *>(TopFrame());
+            };
+            TEditDivinFrame *edit = openEditor();
+            ASSERT_TRUE(edit) << where.toStdString() << ": Return on the menu: " << Named(TopFrame()).toStdString();
+            testpics::Save(form.get(), QStringLiteral("second/") + where);
+            // The use god's relations and the line kinds are the chart's own terms.
+            faults << TextFaults(edit, where, {QStringLiteral("UseGodCB"), QStringLiteral("GetDivin6CBLayout")});
+            TabRound(where, faults);
+            if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible())
+                faults << where + QStringLiteral(": the focus is not shown: ") + Named(QApplication::focusWidget());
+            Key(Qt::Key_Escape);
+            WaitUntil([edit] { return TopFrame() != edit; }, 1000);
+            QWidget *under = TopFrame();
+            if (!chart || under != chart)
+                faults << where + QStringLiteral(": Escape on the editor left ") + Named(under);
+            // Again from the casting button, then OK with Return.
+            ASSERT_TRUE(chart) << where.toStdString();
+            ASSERT_TRUE(TabTo(chart->GetButton)) << where.toStdString();
+            Key(Qt::Key_Return);
+            WaitUntil([] { return qobject_cast<TMenuFrame *>(TopFrame()) != nullptr; }, 1500);
+            ASSERT_TRUE(qobject_cast<TMenuFrame *>(TopFrame()))
+                << where.toStdString() << ": Return on the casting button";
+            edit = openEditor();
+            ASSERT_TRUE(edit) << where.toStdString() << ": the editor did not open again";
+            ASSERT_TRUE(TabTo(edit->OkButton)) << where.toStdString();
+            Key(Qt::Key_Return);
+            WaitUntil([edit] { return TopFrame() != edit; }, 1000);
+            if (TopFrame() == edit)
+                faults << where + QStringLiteral(": Return on OK left the editor open");
+            else if (TopFrame() != chart)
+                faults << where + QStringLiteral(": after OK in front: ") + Named(TopFrame());
+            testpics::Save(form.get(), QStringLiteral("second/") + where + QStringLiteral("-done"));
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// The six-line chart's reading programs, with the keyboard only: Return on
+// the chart's button opens the list in front, whole and in English; Tab
+// stays on it; Return on the download button answers with a message (no
+// site is set up here), which Return closes alone; Escape then closes only
+// the list.
+TEST_F(KeyboardSecondLevelTest, TheReadingProgramListAndItsMessageAreWalkedWithTheKeys)
+{
+    QStringList faults;
+    for (const QString &style : keyscreens::WalkedStyles()) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        const QString where = style + QStringLiteral("-800x600-scripts");
+        ShowForm(QSize(800, 600));
+        OpenCastWithKeys(ModDivin);
+        WaitUntil([] { return qobject_cast<TMenuFrame *>(TopFrame()) != nullptr; }, 1500);
+        if (qobject_cast<TMenuFrame *>(TopFrame()))
+            Key(Qt::Key_Escape); // the casting menu the screen offers by itself
+        WaitUntil([] { return qobject_cast<TMpDivinFrame *>(TopFrame()) != nullptr; }, 1000);
+        auto *chart = qobject_cast<TMpDivinFrame *>(TopFrame());
+        ASSERT_TRUE(chart) << Named(TopFrame()).toStdString();
+        auto *doc = chart->findChild<QPushButton *>(QStringLiteral("DocButton"));
+        ASSERT_TRUE(doc && TabTo(doc)) << Named(QApplication::focusWidget()).toStdString();
+        Key(Qt::Key_Return);
+        WaitUntil([] { return qobject_cast<TProgListFrame *>(TopFrame()) != nullptr; }, 1500);
+        auto *list = qobject_cast<TProgListFrame *>(TopFrame());
+        ASSERT_TRUE(list) << where.toStdString() << ": " << Named(TopFrame()).toStdString();
+        testpics::Save(form.get(), QStringLiteral("second/") + where);
+        faults << TextFaults(list, where);
+        TabRound(where, faults);
+        if (list->ProgDownloadButton->isVisible() && TabTo(list->ProgDownloadButton)) {
+            Key(Qt::Key_Return);
+            WaitUntil([] { return qobject_cast<TMessageBoxFrame *>(TopFrame()) != nullptr; }, 1500);
+            auto *message = qobject_cast<TMessageBoxFrame *>(TopFrame());
+            if (!message) {
+                faults << where + QStringLiteral(": Return on download showed ") + Named(TopFrame());
+            } else {
+                testpics::Save(form.get(), QStringLiteral("second/") + where + QStringLiteral("-message"));
+                faults << TextFaults(message, where + QStringLiteral(" message"));
+                Key(Qt::Key_Return);
+                WaitUntil([message] { return TopFrame() != message; }, 1000);
+                if (TopFrame() != list)
+                    faults << where + QStringLiteral(": Return on the message left ") + Named(TopFrame());
+            }
+        } else {
+            faults << where + QStringLiteral(": the download button is not reached with Tab");
+        }
+        Key(Qt::Key_Escape);
+        WaitUntil([list] { return TopFrame() != list; }, 1000);
+        if (TopFrame() != chart)
+            faults << where + QStringLiteral(": Escape on the list left ") + Named(TopFrame());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
 }
 
 } // namespace

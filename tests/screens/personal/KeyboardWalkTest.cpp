@@ -22,15 +22,6 @@ using keyscreens::TopFrame;
 class KeyboardWalkTest : public KeyboardScreensTest
 {
 protected:
-    // Moves the list's highlight onto Module's row with the arrow keys.
-    void HighlightWithArrows(int Module)
-    {
-        TModuleListView *list = form->SoftListView;
-        list->setFocus();
-        list->setCurrentRow(0);
-        for (int i = 0; i < list->count() && list->Tag(list->currentRow()) != Module; ++i)
-            Key(Qt::Key_Down);
-    }
     void CheckScreenInFront(const QString &Where, QStringList &Faults)
     {
         CheckKeysOnScreenInFront(Where, QStringLiteral("keyboard-walk/") + Where, Faults);
@@ -40,10 +31,7 @@ protected:
 TEST_F(KeyboardWalkTest, EveryModuleOpensWithTheKeysKeepsTabOnItsScreenAndClosesWithEscape)
 {
     QStringList faults;
-    // The keys do not depend on the style; the pictures show both.
-    const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
-                                                            : contrastwalk::DeliveredStyles;
-    for (const QString &style : styles) {
+    for (const QString &style : keyscreens::WalkedStyles()) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
         ShowForm(QSize(800, 600));
