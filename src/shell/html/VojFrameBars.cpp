@@ -71,12 +71,15 @@ void TTopToolBar::AddCancelOk(QToolButton *&Cancel, QToolButton *&Ok)
 
 namespace {
 // The red of Cancel and the green of OK, deep on a light bar and light on a
-// dark one, so that the marks stand out in either style; the light red stays
-// a red (a near-white pink reads as a plain white mark on the dark bar) as
-// light as large text needs on the dark style's grey bar.
-QString CancelColour()
+// dark one, so that the marks stand out in either style. On the dark style's
+// grey bar the large mark stays a red (a near-white pink reads as a plain
+// white mark) as light as large text needs; a word at the bar's font size
+// needs more contrast than any red there gives, so it takes the pink.
+QString CancelColour(bool LargeMark)
 {
-    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFAAAA");
+    if (InterfaceStyleLight().value_or(true))
+        return QStringLiteral("#D00000");
+    return LargeMark ? QStringLiteral("#FFAAAA") : QStringLiteral("#FFE6E6");
 }
 QString OkColour()
 {
@@ -87,7 +90,7 @@ QString OkColour()
 void TTopToolBar::MarkCancel(QToolButton *Button)
 {
     Button->setText(QStringLiteral("ㄨ"));
-    Button->setStyleSheet(QStringLiteral("color: %1; font-size: 35px;").arg(CancelColour()));
+    Button->setStyleSheet(QStringLiteral("color: %1; font-size: 35px;").arg(CancelColour(true)));
 }
 
 void TTopToolBar::MarkOk(QToolButton *Button)
@@ -112,7 +115,7 @@ void TTopToolBar::FitWordedButton(QToolButton *Button, const QString &Text)
 void TTopToolBar::TintCancel(QToolButton *Button, const QString &Text)
 {
     FitWordedButton(Button, Text);
-    Button->setStyleSheet(QStringLiteral("color: %1;").arg(CancelColour()));
+    Button->setStyleSheet(QStringLiteral("color: %1;").arg(CancelColour(false)));
 }
 
 void TTopToolBar::TintOk(QToolButton *Button, const QString &Text)
