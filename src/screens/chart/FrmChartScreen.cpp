@@ -300,7 +300,7 @@ QImage TChartScreenFrame::ChartPicture()
 bool TChartScreenFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
 {
     const QImage picture = ChartPicture();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, QString(), Error);
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName(), Error);
 }
 
 void OpenOrKeepPicture(const QImage &Picture)
