@@ -4,7 +4,7 @@
 #include "DictionaryFixture.h"
 
 #include "screens/personal/FrmLL.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/main/VojModuleScreens.h"

@@ -9,7 +9,7 @@
 #include "screens/divination/VojCMDJFindSearch.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/VojPersonalHelpers.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/selday/FrmMonth.h"
 
 #include "shell/main/VojModuleScreens.h"

@@ -10,7 +10,7 @@
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/ProgramScreens.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"
 #include "screens/selday/FrmMonth.h"

@@ -16,7 +16,7 @@
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/VojPersonalHelpers.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/personal/VojRemindOverlay.h"

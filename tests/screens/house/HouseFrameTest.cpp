@@ -20,7 +20,7 @@
 #include "screens/house/FrmList2.h"
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/VojRemindOverlay.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/VojBirListModel.h"
 

@@ -8,7 +8,7 @@
 #include "screens/personal/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyGv.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "shell/main/VojModuleScreens.h"
 #include "screens/personal/VojDragScroll.h"
 #include "screens/personal/VojRemindOverlay.h"

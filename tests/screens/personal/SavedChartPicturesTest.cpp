@@ -5,7 +5,7 @@
 
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/main/VojModuleScreens.h"
 

@@ -1,4 +1,4 @@
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 
 #include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/divination/FrmCMDJFind.h"
