@@ -1,7 +1,9 @@
 #include "screens/chart/FrmChartScreen.h"
 
 #include "screens/divination/VojChartOutput.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenWidgets.h"
+#include "screens/chart/VojRetiredChart.h"
 
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"

@@ -8,7 +8,9 @@
 #include "screens/personal/FrmBir.h"
 #include "screens/scripts/FrmProgList.h"
 #include "screens/selday/FrmMonth.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenLanguage.h"
+#include "screens/chart/VojScreenWidgets.h"
 #include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/html/VojPagePanel.h"

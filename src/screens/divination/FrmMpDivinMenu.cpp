@@ -10,7 +10,8 @@
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "screens/records/VojCastForms.h"
 
 #include "shell/dialogs/FrmListView.h"

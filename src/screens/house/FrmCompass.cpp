@@ -3,7 +3,7 @@
 #include "screens/house/VojHouseViews.h"
 
 #include "screens/personal/VojMotionSensors.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 
 #include "shell/html/VojFrameBars.h"
 

@@ -2,7 +2,6 @@
 
 #include "controls/style/VojStyleManager.h"
 
-#include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"
@@ -10,7 +9,7 @@
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojSeatInput.h"
 #include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 #include "screens/personal/VojRemindOverlay.h"
 
 #include "screens/scripts/FrmProgList.h"
@@ -245,8 +244,8 @@ void THouseFrame::BuildToolButtons()
     add(FocusShowSB, "FocusShowSB", "焦點", "焦點");
     add(DecAngleSB, "DecAngleSB", "➖1°");
     add(IncAngleSB, "IncAngleSB", "➕1°");
-    TMpDivinFrame::SetSignText(DecAngleSB, DecAngleSB->text());
-    TMpDivinFrame::SetSignText(IncAngleSB, IncAngleSB->text());
+    SetSignText(DecAngleSB, DecAngleSB->text());
+    SetSignText(IncAngleSB, IncAngleSB->text());
 }
 
 void THouseFrame::BuildLists()

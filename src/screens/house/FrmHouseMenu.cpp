@@ -14,7 +14,7 @@
 #include "screens/house/VojSeatInput.h"
 #include "screens/house/VojHouseOpPages.h"
 #include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/main/VojModuleNames.h"

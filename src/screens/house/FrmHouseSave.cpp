@@ -7,7 +7,7 @@
 
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojChartOutput.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 #include "screens/personal/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmMessageBox.h"

@@ -7,7 +7,7 @@
 #include "screens/personal/FrmMyFGs.h"
 #include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"

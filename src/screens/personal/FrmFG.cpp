@@ -1,9 +1,9 @@
 #include "screens/personal/FrmFG.h"
 
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"

@@ -4,7 +4,6 @@
 
 #include "screens/personal/FrmTimeZone.h"
 #include "screens/personal/VojGeoLookup.h"
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/VojSelectToolBars.h"

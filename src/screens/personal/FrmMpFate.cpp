@@ -9,7 +9,6 @@
 #include "shell/html/VojPageZoom.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"

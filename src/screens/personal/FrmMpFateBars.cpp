@@ -7,7 +7,7 @@
 
 #include "screens/personal/FrmBgTG.h"
 #include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 #include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"
 

@@ -2,7 +2,6 @@
 // and the candidate menu, and the actions behind their items.
 #include "screens/personal/FrmMpFate.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"

@@ -8,7 +8,7 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCMDJFindSearch.h"
 #include "screens/divination/VojDivinModules.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "app/VojScreensRegistry.h"
 #include "screens/selday/FrmMonth.h"
 

@@ -8,7 +8,7 @@
 #include "support/EnglishForms.h"
 
 #include "controls/style/VojStyleManager.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include <QRawFont>
 #include <QToolButton>
