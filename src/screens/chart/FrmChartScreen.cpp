@@ -1,6 +1,6 @@
 #include "screens/chart/FrmChartScreen.h"
 
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/chart/VojScreenToast.h"
 #include "screens/chart/VojScreenWidgets.h"
 #include "screens/chart/VojRetiredChart.h"

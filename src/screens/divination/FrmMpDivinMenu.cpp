@@ -4,7 +4,7 @@
 #include "screens/divination/FrmMpDivin.h"
 
 #include "screens/divination/VojCastPicker.h"
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojDivinOpPages.h"
 #include "screens/personal/FrmBgTG.h"

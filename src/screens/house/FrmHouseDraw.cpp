@@ -4,7 +4,7 @@
 
 #include "controls/style/VojStyleManager.h"
 
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/VojMapPages.h"
 #include "screens/house/VojSeatInput.h"

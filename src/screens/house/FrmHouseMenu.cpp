@@ -5,7 +5,7 @@
 // options.
 #include "screens/house/FrmHouse.h"
 
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"

@@ -6,7 +6,7 @@
 #include "screens/house/FrmHouse.h"
 
 #include "screens/divination/VojCastPicker.h"
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/chart/VojScreenToast.h"
 #include "screens/personal/VojRemindOverlay.h"
 

@@ -1,4 +1,4 @@
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 
 #include "screens/chart/FrmChartScreen.h"
 
