@@ -9,7 +9,7 @@
 #include "screens/selday/FrmMonth.h"
 #include "screens/chart/VojScreenToast.h"
 #include "screens/chart/VojScreenWidgets.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"

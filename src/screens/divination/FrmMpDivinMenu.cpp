@@ -7,7 +7,7 @@
 #include "screens/chart/VojChartOutput.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojDivinOpPages.h"
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/chart/VojScreenToast.h"

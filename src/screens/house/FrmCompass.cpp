@@ -2,7 +2,7 @@
 
 #include "screens/house/VojHouseViews.h"
 
-#include "screens/personal/VojMotionSensors.h"
+#include "screens/chart/VojMotionSensors.h"
 #include "screens/chart/VojScreenToast.h"
 
 #include "shell/html/VojFrameBars.h"

@@ -8,9 +8,9 @@
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojSeatInput.h"
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 #include "screens/chart/VojScreenWidgets.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/VojPagePanel.h"

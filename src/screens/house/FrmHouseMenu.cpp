@@ -13,7 +13,7 @@
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojSeatInput.h"
 #include "screens/house/VojHouseOpPages.h"
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 #include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmListView.h"

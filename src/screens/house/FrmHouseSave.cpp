@@ -8,7 +8,7 @@
 #include "screens/divination/VojCastPicker.h"
 #include "screens/chart/VojChartOutput.h"
 #include "screens/chart/VojScreenToast.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"

@@ -1,7 +1,7 @@
 #include "screens/personal/FrmBir.h"
 
-#include "screens/personal/FrmFG4s.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
 #include "screens/chart/VojScreenToast.h"

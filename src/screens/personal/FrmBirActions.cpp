@@ -2,7 +2,7 @@
 // the pillar row's change.
 #include "screens/personal/FrmBir.h"
 
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
 #include "screens/records/VojBirGroupNames.h"

@@ -2,7 +2,7 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
 #include "shell/html/VojPagePanel.h"

@@ -5,8 +5,8 @@
 // moment last shown or saved.
 #include "screens/personal/FrmMpFate.h"
 
-#include "screens/personal/FrmBgTG.h"
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmBgTG.h"
+#include "screens/chart/FrmDateAdj.h"
 #include "screens/chart/VojScreenToast.h"
 #include "screens/records/VojBirGroupNames.h"
 #include "screens/records/VojBirGroups.h"

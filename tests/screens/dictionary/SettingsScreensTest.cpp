@@ -3,7 +3,7 @@
 // through the registry, and the "not open yet" answer without it.
 #include "DictionaryFixture.h"
 
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "app/VojScreensRegistry.h"
 
 #include "shell/dialogs/FrmMessageBox.h"

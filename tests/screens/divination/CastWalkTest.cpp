@@ -6,7 +6,7 @@
 #include "screens/divination/FrmEditSSS.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/ProgramScreens.h"

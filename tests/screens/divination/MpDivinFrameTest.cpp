@@ -13,14 +13,14 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 #include "screens/chart/VojScreenLanguage.h"
 #include "screens/chart/VojSearchTexts.h"
 #include "screens/personal/FrmBir.h"
 #include "app/VojScreensRegistry.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/main/VojModuleScreens.h"
 

@@ -15,8 +15,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmFG4s.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
 

@@ -1,4 +1,4 @@
-#include "screens/personal/FrmTimeZone.h"
+#include "screens/chart/FrmTimeZone.h"
 
 #include "screens/chart/VojScreenLanguage.h"
 

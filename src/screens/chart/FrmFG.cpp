@@ -1,4 +1,4 @@
-#include "screens/personal/FrmFG.h"
+#include "screens/chart/FrmFG.h"
 
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/frames/VojInterfaceStyle.h"

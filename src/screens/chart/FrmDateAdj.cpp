@@ -1,4 +1,4 @@
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 
 #include "screens/chart/VojScreenToast.h"
 #include "screens/chart/VojScreenWidgets.h"
