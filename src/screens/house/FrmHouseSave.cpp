@@ -5,7 +5,7 @@
 // picture and print, and closing with the save question.
 #include "screens/house/FrmHouse.h"
 
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/chart/VojChartOutput.h"
 #include "screens/chart/VojScreenToast.h"
 #include "screens/chart/VojRemindOverlay.h"

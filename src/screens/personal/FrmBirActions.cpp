@@ -5,8 +5,8 @@
 #include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
 #include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmMessageBox.h"

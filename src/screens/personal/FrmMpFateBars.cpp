@@ -8,8 +8,8 @@
 #include "screens/chart/FrmBgTG.h"
 #include "screens/chart/FrmDateAdj.h"
 #include "screens/chart/VojScreenToast.h"
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
 
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojPlatformDialogs.h"

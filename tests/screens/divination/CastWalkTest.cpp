@@ -7,7 +7,7 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/chart/VojRemindOverlay.h"
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/personal/ProgramScreens.h"
 #include "app/VojScreensRegistry.h"

@@ -20,7 +20,7 @@
 #include "screens/divination/VojPageColors.h"
 #include "screens/divination/VojShakeInput.h"
 #include "screens/chart/FrmFG4s.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

@@ -12,7 +12,7 @@
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/chart/FrmFG4s.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/html/FrmDates.h"
 

@@ -11,7 +11,7 @@
 #include "support/TestEnv.h"
 
 #include "screens/divination/FrmMpDivin.h"
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/chart/FrmBgTG.h"
 #include "screens/chart/VojScreenLanguage.h"

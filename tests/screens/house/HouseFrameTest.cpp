@@ -11,7 +11,7 @@
 #include "support/TestEnv.h"
 #include "support/TextFit.h"
 
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouse.h"
 #include "screens/house/FrmHouseDraw.h"
