@@ -4,7 +4,6 @@
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
-
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"
 

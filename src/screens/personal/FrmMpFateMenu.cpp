@@ -2,7 +2,6 @@
 // and the candidate menu, and the actions behind their items.
 #include "screens/personal/FrmMpFate.h"
 
-
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"

@@ -27,7 +27,6 @@ QString SeldayPageStyleSheet();
 // traditional/simplified conversion.
 TSeldayPageStyle SeldayCurrentPageStyle();
 
-
 class TSeldayFrame : public TVojFrame
 {
     Q_OBJECT
