@@ -3,6 +3,7 @@
 // VOJ_PICTURES_DIR names a folder; without it nothing is written, so no run
 // leaves files outside its own temporary folders. What a picture must show
 // is asserted by the test itself, never by the file.
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -26,5 +27,13 @@ QString Save(QWidget *Widget, const QString &Name);
 // widget's picture after the pending events have run.
 QString SaveSideBySide(const QList<QImage> &Parts, const QString &Name);
 QImage Grab(QWidget *Widget);
+
+// Writes a text file at Path, named as a picture by the caller: what a user
+// picks by mistake. False when it could not be written.
+inline bool WriteTextAsPicture(const QString &Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && file.write("a text file named as a picture") > 0;
+}
 
 } // namespace testpics

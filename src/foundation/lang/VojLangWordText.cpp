@@ -688,6 +688,7 @@ constexpr WordRow Rows[] = {
     {"redo", "重做", "やり直し", "Redo"},
     {"SearchStoppedAt", "搜尋已於 %s 中止，之後的日期未搜尋。", "検索は %s で中止しました。それ以降の日付は検索していません。", "Search stopped at %s: the dates after it were not searched."},
     {"SysInfo", "系統資訊：", "システム情報：", "System information:"},
+    {"PictureUnreadable", "「%s」不是可讀取的圖檔，相片未變更。", "「%s」は読み込める画像ファイルではありません。写真は変更していません。", "\"%s\" is not a picture file that can be read; the photo was not changed."},
 };
 // clang-format on
 

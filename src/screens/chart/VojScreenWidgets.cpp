@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QRawFont>
 #include <QVariant>
 #include <QWidget>
@@ -65,12 +64,4 @@ void DropDownUnder(QComboBox *Combo, QWidget *Anchor)
     // Rows grow with the font scale as in every list the program drops down;
     // the text already has the scaled interface font.
     DropDown(Combo, CoreSoft && CoreSoft->SysOp && CoreSoft->SysOp->FontScale > 0 ? CoreSoft->SysOp->FontScale : 1.0f);
-}
-
-QString PictureFileFilter()
-{
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("(%1)").arg(patterns.join(u' '));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Widget helpers the screens share: drop-down lists, the step signs of
-// buttons, emoji in fields, the picture chooser's filter.
+// buttons, emoji in fields.
 #include <QString>
 
 class QAbstractButton;
@@ -21,7 +21,3 @@ void SetSignText(QAbstractButton *Button, const QString &Text);
 // Field draws emoji (a 🐉 in a name) with the colour emoji font where it is
 // installed, tried right after the field's own family.
 void UseColourEmoji(QWidget *Field);
-
-// A file chooser's filter of every picture the platform's codecs read
-// ("(*.bmp *.gif *.jpeg …)").
-QString PictureFileFilter();

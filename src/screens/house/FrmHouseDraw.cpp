@@ -12,6 +12,7 @@
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/VojPictureRead.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/html/VojFrameBars.h"
@@ -480,8 +481,13 @@ void THouseDrawFrame::OpenPhotoDialog()
 bool THouseDrawFrame::LoadPhoto(const QString &FileName)
 {
     QImage picture;
-    if (!picture.load(FileName))
+    // A file that is no picture keeps the background and says so.
+    if (const QString failed = ReadChosenPicture(FileName, picture); picture.isNull()) {
+        if (!failed.isEmpty())
+            MessageBoxFrame.Ensure()->ShowFrame(
+                failed, [this](QObject *) { MessageBoxFrame.DeferRelease(this); }, 180);
         return false;
+    }
     PhotoImage = picture;
     PhotoEditFrameShow();
     return true;

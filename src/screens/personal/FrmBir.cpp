@@ -427,10 +427,32 @@ void TBirFrame::CloseWrapUp()
 void TBirFrame::FrameResize()
 {
     TVojFrame::FrameResize();
+    KeepNameLineWhole();
     WidenForDates();
     ImageCB->setGeometry(CameraButton->mapTo(DialogPanel, QPoint(0, 0)).x(), 0, 160, CameraButton->height());
     MyBgDuCB->setGeometry(MyBgDuButton->mapTo(DialogPanel, QPoint(0, 0)).x(),
                           MyBgDuButton->mapTo(DialogPanel, QPoint(0, 0)).y(), 160, MyBgDuButton->height());
+}
+
+void TBirFrame::changeEvent(QEvent *Event)
+{
+    TVojFrame::changeEvent(Event);
+    // The boxes below take the new font or style only after this frame
+    // hears of it: the line is laid out again once they have.
+    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, &TBirFrame::KeepNameLineWhole, Qt::QueuedConnection);
+}
+
+void TBirFrame::KeepNameLineWhole()
+{
+    // After a change of font or style the name line's boxes draw taller than
+    // the line's last layout kept room for (the surname list's above all),
+    // and the line would cut the list at its foot: the line takes the
+    // heights its widgets ask for now.
+    if (QLayout *line = SurNameCB->parentWidget()->layout(); line && DialogPanel->layout()) {
+        line->invalidate();
+        DialogPanel->layout()->activate();
+    }
 }
 
 void TBirFrame::WidenForDates()

@@ -131,9 +131,11 @@ protected:
     void WidenForDates();
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void CloseWrapUp() override;
+    void changeEvent(QEvent *Event) override;
 
 private:
     QWidget *BuildNameLine();
+    void KeepNameLineWhole();
     QWidget *BuildSearchPanel();
     QWidget *BuildSettingsLine();
     void FillYearBox(QComboBox *Box);

@@ -14,6 +14,7 @@
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/FrmDates.h"
+#include "shell/dialogs/VojPictureRead.h"
 #include "shell/dialogs/VojSaveErrorText.h"
 
 #include "calendar/zone/VojTimeZone.h"
@@ -201,12 +202,9 @@ void TBirFrame::ImageCBChange(int Index)
                                                this, Translate(QStringLiteral("mmPhoto")),
                                                QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                                                PictureFileFilter());
-        QFile picture(file);
-        QImage image;
-        // A file that cannot be read or decoded changes nothing.
-        if (!file.isEmpty() && picture.open(QIODevice::ReadOnly) &&
-            TBitmapHelper::DecodePicture(picture.readAll(), image))
-            data.Photo = image;
+        // A file that cannot be read or decoded changes nothing, and says so.
+        if (const QString failed = ReadChosenPicture(file, data.Photo); !failed.isEmpty())
+            MessageBoxShow(failed);
     } else if (Index == PhotoEditMenuID) {
         // The entry's own panel hides while the editor shows.
         DialogPanel->hide();

@@ -39,7 +39,6 @@
 #include "controls/toast/VojToast.h"
 
 #include <utility>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -101,12 +100,13 @@ TMpFateFrame::TMpFateFrame(QWidget *AOwner)
     BgMpSB = NewModuleButton(buttons, QStringLiteral("BgMpSB"), QStringLiteral("八字"), 1);
     GvMpSB = NewModuleButton(buttons, QStringLiteral("GvMpSB"), QStringLiteral("紫微"), 3);
     NameMpSB = NewModuleButton(buttons, QStringLiteral("NameMpSB"), QStringLiteral("命名"), 6);
-    auto *group = new QButtonGroup(buttons);
+    // One of the three stays pressed by PressModuleButton, not by a button
+    // group: a group lets Tab stop on its first button only, and the current
+    // module's button is the keyboard's way to the chart's menu.
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
-        group->addButton(button);
         row->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, button] { BgMpSBClick(button); });
     }
@@ -213,14 +213,8 @@ void TMpFateFrame::PressModuleButton(int Module)
 {
     QToolButton *pressed = ModuleButton(Module);
     // A script module stands for none of the three: none is pressed.
-    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB}) {
-        const bool exclusive = button->group() && button->group()->exclusive();
-        if (exclusive && button != pressed)
-            button->group()->setExclusive(false);
+    for (QToolButton *button : {BgMpSB, GvMpSB, NameMpSB})
         button->setChecked(button == pressed);
-        if (exclusive && button != pressed)
-            button->group()->setExclusive(true);
-    }
     if (pressed)
         MpButtonScrollBox->ensureWidgetVisible(pressed, 0, 0);
 }
@@ -433,6 +427,8 @@ void TMpFateFrame::BgMpSBClick(QToolButton *Sender)
         return;
     const int module = Sender->property("Module").toInt();
     if (module == CoreSoft->NowVojSoft) {
+        // The click toggled it: the current module's button stays pressed.
+        PressModuleButton(module);
         MenuFrameShow(Sender);
         return;
     }

@@ -173,6 +173,11 @@ void TMenuFrame::ShowFrame(TNotifyEvent DoClose1, const QRectF &DesRect1, float 
     MenuListView->setGeometry(MenuCalloutRectangle->contentsRect().x(), MenuCalloutRectangle->contentsRect().y(),
                               MenuCalloutRectangle->contentsRect().width(), MenuListView->height());
     MenuCalloutRectangle->raise();
+    // The arrows and Return go to the menu, not to the button under it that
+    // opened it (arrows on a button of a group would check the next one).
+    // The highlight still starts on the first entry the keys reach.
+    MenuListView->setFocus(Qt::PopupFocusReason);
+    MenuListView->setCurrentIndex(QModelIndex());
     shownSize_ = size();
     RsizeClose = true;
 }
@@ -245,5 +250,8 @@ void TMenuFrame::FrameKeyUp(QObject *, int &Key, QChar &, Qt::KeyboardModifiers)
 void TMenuFrame::CloseMenu()
 {
     RsizeClose = false;
+    // A chosen entry may open a message at once: the menu is gone before
+    // it, not drawn behind it until the deferred release.
+    hide();
     CloseFrame(ModalResult);
 }

@@ -113,6 +113,9 @@ void TFrameHost::AddObject(QWidget *Frame)
     if (!Frame || !form_)
         return;
     Prune();
+    QWidget *focus = QApplication::focusWidget();
+    if (!Within(focus, Frame))
+        focusBefore_.insert(Frame, focus);
     frames_.removeAll(Frame);
     frames_.append(Frame);
     if (Frame->parentWidget() != form_)
@@ -120,17 +123,54 @@ void TFrameHost::AddObject(QWidget *Frame)
     Frame->setGeometry(form_->rect());
     Frame->show();
     Frame->raise();
+    // The keys belong to the frame in front; left where they were, the
+    // arrows and Return would still act on the screen it covers.
+    FocusInto(Frame);
+}
+
+VOJ_ANY_QT_WIDGET void TFrameHost::FocusInto(QWidget *Frame)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->isVisible() && Within(focus, Frame))
+        return;
+    QWidget *last = Frame->focusWidget();
+    if (last && last != Frame && last->isVisible() && last->isEnabled() && Within(last, Frame)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QList<QWidget *> stops = TabStops(Frame);
+    if (!stops.isEmpty())
+        stops.first()->setFocus(Qt::OtherFocusReason);
+}
+
+VOJ_ANY_QT_WIDGET void TFrameHost::RestoreFocus(QWidget *Before)
+{
+    // A frame that hid itself first left the focus where Qt put it, or on
+    // one of its own hidden controls.
+    if (QWidget *front = Front()) {
+        FocusInto(front);
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusSound = focus && focus->isVisible() && Within(focus, form_);
+    if (Before && Before->isVisible() && Before->isEnabled() && Within(Before, form_))
+        Before->setFocus(Qt::OtherFocusReason);
+    else if (!focusSound)
+        form_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameHost::RemoveObject(QWidget *Frame)
 {
     if (!Frame)
         return;
-    frames_.removeAll(Frame);
+    const bool wasAttached = frames_.removeAll(Frame) > 0;
+    const QPointer<QWidget> before = focusBefore_.take(Frame);
     if (Frame->parentWidget() == form_) {
         Frame->hide();
         Frame->setParent(nullptr);
     }
+    if (wasAttached && form_)
+        RestoreFocus(before);
 }
 
 QWidget *TFrameHost::Front() const

@@ -6,7 +6,10 @@
 // publishes it with SetMainFrameHost; keys count as pressed and released
 // on the form when its window has the focus; every frame attaches to that
 // host. Tab and Shift+Tab stay on the top frame: the screens under it are
-// covered, so the focus never moves to them. Main thread only.
+// covered, so the focus never moves to them. The frame in front has the
+// keyboard: an attached frame takes the focus, and when one is detached
+// the focus goes back to the frame now in front (none: to where it was
+// before the frame came). Main thread only.
 #include "shell/frames/VojFrameTypes.h"
 
 #include <QList>
@@ -58,6 +61,11 @@ private:
     // Notes where a key's press went: to the form, or to another window
     // (an open drop-down list, menu or dialog), which took it.
     void NotePress(QObject *Watched, const QKeyEvent *Key);
+    // Gives Frame the focus unless it has it: to the control it last had,
+    // else its first Tab stop.
+    static void FocusInto(QWidget *Frame);
+    // After a frame left: the focus to the frame in front, else to Before.
+    void RestoreFocus(QWidget *Before);
 
     QPointer<QWidget> form_;
     TKeyEvent onKeyUp_;
@@ -67,6 +75,8 @@ private:
     // was pressed (null: none): a release acts only on the frame its press
     // was made on.
     QHash<int, QPointer<QWidget>> pressed_;
+    // Each attached frame's focus widget from before it came.
+    QHash<const QWidget *, QPointer<QWidget>> focusBefore_;
 };
 
 // The main form's host, or null. Not owned here.

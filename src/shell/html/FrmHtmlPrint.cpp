@@ -2,6 +2,7 @@
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojFuncPrint.h"
+#include "shell/html/VojPlatformDialogs.h"
 #include "shell/html/VojPrintPreview.h"
 
 #include "foundation/lang/VojLangWords.h"
@@ -119,8 +120,11 @@ void THtmlPrintFrame::PrintButtonClick()
     QPrinter Printer(QPrinter::HighResolution);
     const bool Go = ExecPrintDialog ? ExecPrintDialog(Printer)
                                     : QPrintDialog(&Printer, this).exec() == QDialog::Accepted;
-    if (Go)
-        PrintPages(Printer);
+    // A printer or file that took nothing must not pass for printed pages.
+    if (Go && !PrintPages(Printer)) {
+        const QString Where = Printer.outputFileName().isEmpty() ? Printer.printerName() : Printer.outputFileName();
+        PlatformMessage(Translate(QStringLiteral("Error")) + QStringLiteral(": ") + Where);
+    }
 }
 
 void THtmlPrintFrame::CancelButtonClick()

@@ -71,10 +71,12 @@ void TTopToolBar::AddCancelOk(QToolButton *&Cancel, QToolButton *&Ok)
 
 namespace {
 // The red of Cancel and the green of OK, deep on a light bar and light on a
-// dark one, so that the marks stand out in either style.
+// dark one, so that the marks stand out in either style; the light red stays
+// a red (a near-white pink reads as a plain white mark on the dark bar) as
+// light as large text needs on the dark style's grey bar.
 QString CancelColour()
 {
-    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFE6E6");
+    return InterfaceStyleLight().value_or(true) ? QStringLiteral("#D00000") : QStringLiteral("#FFAAAA");
 }
 QString OkColour()
 {

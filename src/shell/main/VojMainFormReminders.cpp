@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -41,7 +42,9 @@ TUpdateCheckResult CheckUpdateThread()
     QString url = DeploySetting(QStringLiteral("Update/Url"));
     url.replace(QLatin1String("{host}"), SiteHost());
     QStringList lines;
-    result.Ok = !url.isEmpty() && DownloadStrings(url, lines);
+    // The published version decides what the user is told to fetch: it is
+    // read over HTTPS only (plain addresses on this machine aside).
+    result.Ok = IsSecureServiceUrl(QUrl(url)) && DownloadStrings(url, lines);
     if (result.Ok)
         result.Published = PublishedVersion(lines, QString(PlatformLetter));
     return result;

@@ -1,5 +1,6 @@
 #include "shell/settings/FrmOpDialog.h"
 
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/dialogs/VojSelectToolBars.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/frames/VojFrameManager.h"
@@ -33,6 +34,19 @@ void TOpDialogFrame::Open(const QString &Caption1, TNotifyEvent DoClose1)
 {
     AttachFrame(Caption1);
     FinishShow(std::move(DoClose1));
+    ConfirmOnReturn();
+}
+
+void TOpDialogFrame::ConfirmOnReturn()
+{
+    // The lists are all made by the dialog's constructor: the first showing
+    // finds them. The key is taken on its press, so the release of the
+    // Return that opened the dialog from its settings row confirms nothing.
+    if (returnTaken_)
+        return;
+    returnTaken_ = true;
+    for (QListWidget *list : Body->findChildren<QListWidget *>())
+        TakeRowOnReturn(list, [this](int) { OkButtonClick(); });
 }
 
 void TOpDialogFrame::OkButtonClick()

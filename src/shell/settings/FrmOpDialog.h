@@ -28,6 +28,12 @@ protected:
     void Open(const QString &Caption1, TNotifyEvent DoClose1);
     // The body under the top bar.
     QWidget *Body = nullptr;
+
+private:
+    // Return or Enter on a highlighted row of the dialog's lists is OK, as
+    // a tap on the tick is: the keyboard user confirms where the arrows are.
+    void ConfirmOnReturn();
+    bool returnTaken_ = false;
 };
 
 // A list of single-choice rows, centred, coloured #FFFFFF00 in a light style.

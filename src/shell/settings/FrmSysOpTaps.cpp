@@ -11,6 +11,7 @@
 #include "foundation/platform/VojDeploySettings.h"
 #include "foundation/text/VojDownload.h"
 #include "foundation/text/VojFuncOpen.h"
+#include "shell/dialogs/VojPictureRead.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -223,14 +224,14 @@ void TSysOpFrame::ChooseLogoFile()
     delete FileDialog;
     FileDialog = new QFileDialog(this, Translate(QStringLiteral("mmPhoto")),
                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                 QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"));
+                                 PictureFileFilter());
     FileDialog->setFileMode(QFileDialog::ExistingFile);
     connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString &File) {
-        QImage picture(File);
-        if (!picture.isNull()) {
-            CoreSoft->SysOp->MpMark = picture;
+        // A file that is no picture keeps the logo and says so.
+        if (const QString failed = ReadChosenPicture(File, CoreSoft->SysOp->MpMark); failed.isEmpty())
             CoreSoft->SysOp->MpMarkResize();
-        }
+        else
+            MessageBoxFrameShow(failed, 180);
         OpToForm();
     });
     FileDialog->open();

@@ -194,7 +194,7 @@ TEST(VojLangStr, RegisteredItemsFreedWithManager)
 TEST(VojLangStr, BuiltInWordLists)
 {
     const QStringList keys = BuiltInWordKeys();
-    EXPECT_EQ(keys.size(), 663); // the delivered 527 and the words the interface added since
+    EXPECT_EQ(keys.size(), 664); // the delivered 527 and the words the interface added since
     EXPECT_EQ(keys.first(), "Warning");
     EXPECT_EQ(keys.indexOf("DocRefMsg"), 565);
     QStringList unique = keys;
@@ -202,10 +202,10 @@ TEST(VojLangStr, BuiltInWordLists)
 
     const QStringList tw = BuiltInWordLines(0), cn = BuiltInWordLines(1), jp = BuiltInWordLines(2),
                       en = BuiltInWordLines(3);
-    EXPECT_EQ(tw.size(), 663);
-    EXPECT_EQ(cn.size(), 663);
-    EXPECT_EQ(jp.size(), 662); // without AICopyOk
-    EXPECT_EQ(en.size(), 662);
+    EXPECT_EQ(tw.size(), 664);
+    EXPECT_EQ(cn.size(), 664);
+    EXPECT_EQ(jp.size(), 663); // without AICopyOk
+    EXPECT_EQ(en.size(), 663);
 
     TLang store;
     store.AddLang("tw", tw);

@@ -686,9 +686,12 @@ TEST_F(EditDivinFrameTest, PicturesOfEveryInputPage)
                  {ModPlum, TEditDivinType::Divin1, "plum-one-number"},
                  {ModPlum, TEditDivinType::Word, "plum-text"},
                  {ModBgDivin, TEditDivinType::Time, "xuangua-date"}};
-    // Each page shows its texts whole.
+    // Each page shows its texts whole (on this phone-sized window, the date
+    // panel's hour list aside: a known exception).
     const auto expectWhole = [&](const char *Name) {
-        EXPECT_TRUE(textfit::NotWhole(form.get()).isEmpty()) << Name << ":\n" << textfit::NotWholeLines(form.get());
+        EXPECT_TRUE(textfit::NotWhole(form.get(), textfit::PhoneHourList).isEmpty())
+            << Name << ":\n"
+            << textfit::NotWholeLines(form.get(), textfit::PhoneHourList);
     };
     for (const TCase &c : cases) {
         Open(c.Module, c.Type);

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -349,6 +350,22 @@ TEST_F(HouseDrawTest, PhotoGoesThroughTheCropFrame)
     frame->PhotoEditFrame->CancelButton->click(); // cancelled: the whole photo
     EXPECT_EQ(frame->Page.PageSize(), QSizeF(900, 500));
     EXPECT_EQ(frame->Page.MinSize(), 100);
+}
+
+// A text file named as a picture, chosen for the photo, is told by its name;
+// the background stays as it was and no crop frame opens.
+TEST_F(HouseDrawTest, AnUnreadablePhotoFileIsToldAndKeepsTheBackground)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.jpg"));
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
+    auto frame = Open(135);
+    EXPECT_FALSE(frame->LoadPhoto(bad));
+    ASSERT_TRUE(frame->MessageBoxFrame && frame->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(frame->MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("「notes.jpg」不是可讀取的圖檔，相片未變更。"));
+    EXPECT_FALSE(frame->PhotoEditFrame && frame->PhotoEditFrame->IsAttached());
+    EXPECT_TRUE(frame->Page.Background.isNull());
 }
 
 namespace {

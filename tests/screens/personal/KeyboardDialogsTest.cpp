@@ -34,11 +34,8 @@ protected:
         TMenuFrame *menu = OpenMenu();
         if (!menu)
             return rows;
-        // The about page is a web page: its keys go through the web engine,
-        // which the offscreen test platform does not drive the same way.
         for (int i = 0; i < menu->MenuAry.size(); ++i)
-            if (!menu->MenuAry[i].startsWith(QLatin1Char('-')) &&
-                menu->MenuAry[i] != Translate(QStringLiteral("MenuAbout")))
+            if (!menu->MenuAry[i].startsWith(QLatin1Char('-')))
                 rows << i;
         Key(Qt::Key_Escape);
         WaitUntil([] { return TopFrame() == nullptr; }, 1000);
@@ -66,7 +63,7 @@ TEST_F(KeyboardDialogsTest, MainMenuEntriesOpenWithArrowsAndReturn)
     QStringList faults;
     const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
                                                             : contrastwalk::DeliveredStyles;
-    const QList<QSize> sizes{QSize(800, 600)};
+    const QList<QSize> sizes{QSize(800, 600), QSize(1366, 768)};
     for (const QString &style : styles) {
         const contrastwalk::TDeliveredStyle delivered(style);
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
@@ -124,6 +121,32 @@ TEST_F(KeyboardDialogsTest, SettingsRowOpensWithReturn)
     Key(Qt::Key_Return);
     EXPECT_TRUE(WaitUntil([settings] { return TopFrame() != settings; }, 1500))
         << "Return on a settings row did nothing";
+}
+
+TEST_F(KeyboardDialogsTest, AnEntryThatAnswersWithAMessageClosesTheMenuFirst)
+{
+    // Without a site the manual's entry answers with a message at once, by
+    // key as by tap.
+    for (const bool byKey : {true, false}) {
+        ShowForm(QSize(800, 600));
+        TMenuFrame *menu = OpenMenu();
+        ASSERT_TRUE(menu);
+        const int manual = 1;
+        if (byKey) {
+            for (int i = 0; i < 3 && menu->MenuListView->currentRow() != manual; ++i)
+                Key(Qt::Key_Down);
+            ASSERT_EQ(menu->MenuListView->currentRow(), manual);
+            Key(Qt::Key_Return);
+        } else {
+            QListWidgetItem *item = menu->MenuListView->item(manual);
+            const QRect row = menu->MenuListView->visualItemRect(item);
+            QTest::mouseClick(menu->MenuListView->viewport(), Qt::LeftButton, {}, row.center());
+        }
+        ASSERT_TRUE(TopFrame() && TopFrame() != menu) << "no message came (by key: " << byKey << ")";
+        EXPECT_FALSE(menu->isVisible()) << "the menu is still drawn behind the message (by key: " << byKey << ")";
+        Key(Qt::Key_Escape);
+        WaitUntil([] { return TopFrame() == nullptr; }, 1000);
+    }
 }
 
 } // namespace

@@ -184,7 +184,12 @@ TEST_F(MpFateFrameTest, ViewsBuildTheirChartsAndViewsNotYetThereAnswerNotOpen)
     frame->NameMpSB->click();
     EXPECT_EQ(soft->NowVojSoft, 6);
     EXPECT_TRUE(frame->NameMpSB->isChecked());
+    EXPECT_FALSE(frame->BgMpSB->isChecked());
     EXPECT_TRUE(MessageShown().isEmpty());
+    // Clicked again it opens the chart's menu and stays the one pressed.
+    frame->NameMpSB->click();
+    EXPECT_TRUE(frame->NameMpSB->isChecked());
+    EXPECT_FALSE(frame->BgMpSB->isChecked() || frame->GvMpSB->isChecked());
 }
 
 TEST_F(MpFateFrameTest, StarPalaceViewsBuildTheStarChartInTheirView)

@@ -9,15 +9,19 @@
 #include "shell/html/FrmHtmlView.h"
 #include "shell/html/FrmMemo.h"
 #include "shell/html/VojPlatformDialogs.h"
+#include "shell/html/VojPrintPreview.h"
 #include "shell/html/VojWebPage.h"
 #include "foundation/platform/VojFolders.h"
 #include "support/TestEnv.h"
 #include "support/Pictures.h"
+#include "support/ContrastWalk.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -46,6 +51,22 @@ QString PdfText(const QString &File)
     P.start("pdftotext", {"-enc", "UTF-8", File, "-"});
     P.waitForFinished(60000);
     return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+// The pixels of a button's picture that are plainly red: a red hue with a
+// third of its strength or more above green and blue (a near-white pink has
+// a tenth).
+int RedPixels(QWidget *Button)
+{
+    const QImage Picture = Button->grab().toImage();
+    int Count = 0;
+    for (int y = 0; y < Picture.height(); ++y)
+        for (int x = 0; x < Picture.width(); ++x) {
+            const QColor C = Picture.pixelColor(x, y);
+            const int Hue = C.hsvHue();
+            Count += (Hue >= 0 && (Hue <= 15 || Hue >= 345)) && C.hsvSaturation() >= 80 && C.value() > 150 ? 1 : 0;
+        }
+    return Count;
 }
 
 // Answers of the desktop's dialogs, and what they were asked.
@@ -215,6 +236,76 @@ TEST_F(HtmlFramesTest, PrintPreviewShowsThePagesAtTheZoom)
 
     ClickKey(Qt::Key_Escape);
     EXPECT_EQ(Print.ModalResult, mrCancel);
+}
+
+// The preview as the view opens it: a print that could not be written says
+// so, Esc closes the preview alone, and the zoom is there at the next opening.
+TEST_F(HtmlFramesTest, PreviewFromTheViewSaysWhenPrintingFailsAndEscClosesItAlone)
+{
+    THtmlViewFrame View;
+    View.ShowFrame("分析結果", nullptr, QString(), QString(), FixtureText("ScriptOutput.html"), true, 1.0f);
+    View.HtmlPrintFrameShow(QString());
+    THtmlPrintFrame *Print = View.HtmlPrintFrame.Frame();
+    ASSERT_TRUE(Print && Print->IsAttached());
+    EXPECT_EQ(Print->ZoomTrackBar->value(), 40);
+    EXPECT_EQ(Print->PreviewPanel->Pages().size(), 2);
+
+    const QString Unwritable = home.Path() + "/no-such-folder/printed.pdf";
+    Print->ExecPrintDialog = [&Unwritable](QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(Unwritable);
+        return true;
+    };
+    Print->PrintButton->click();
+    EXPECT_EQ(answers.Messages, QStringList{Translate("Error") + ": " + Unwritable});
+
+    const QString Written = home.Path() + "/printed.pdf";
+    Print->ExecPrintDialog = [&Written](QPrinter &Printer) {
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(Written);
+        return true;
+    };
+    Print->PrintButton->click();
+    EXPECT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(QFileInfo(Written).size() > 0);
+
+    Print->ZoomTrackBar->setValue(100);
+    ClickKey(Qt::Key_Escape);
+    EXPECT_EQ(Print->ModalResult, mrCancel);
+    WaitForRelease();
+    EXPECT_FALSE(Print->IsAttached());
+    EXPECT_TRUE(View.IsAttached());
+    EXPECT_TRUE(View.isVisible());
+
+    View.HtmlPrintFrameShow(QString());
+    EXPECT_EQ(View.HtmlPrintFrame.Frame(), Print);
+    EXPECT_EQ(Print->ZoomTrackBar->value(), 100);
+}
+
+// The preview as the view opens it, in each delivered style and language:
+// its bar in the one language, every text readable on its ground.
+TEST_F(HtmlFramesTest, PreviewReadsInBothStylesAndLanguages)
+{
+    QStringList faint;
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        THtmlViewFrame View;
+        View.ShowFrame("Page", nullptr, QString(), QString(), FixtureText("ScriptOutput.html"), true, 1.0f);
+        View.HtmlPrintFrameShow(QString());
+        THtmlPrintFrame *Print = View.HtmlPrintFrame.Frame();
+        ASSERT_TRUE(Print && Print->IsAttached()) << Tag.toStdString();
+        QApplication::processEvents();
+        const bool English = Tag.endsWith("-en");
+        EXPECT_EQ(Print->CaptionLabel->text(), English ? QString("Print preview") : QString("列印預覽"));
+        EXPECT_EQ(Print->ZoomLabel->text(), English ? QString("Scale") : QString("比例"));
+        EXPECT_EQ(Print->PrintButton->text(), English ? QString("Print") : QString("列印"));
+        for (const QString &Line : contrastwalk::Faint(Print))
+            faint << Tag + ": " + Line;
+        EXPECT_GT(RedPixels(Print->CancelButton), 20) << Tag.toStdString() << ": the cancel mark is not red";
+        testpics::Save(form.get(), "html-print-preview-" + Tag);
+        Print->CancelButton->click();
+        WaitForRelease();
+    });
+    EXPECT_TRUE(faint.isEmpty()) << faint.join('\n').toStdString();
 }
 
 TEST_F(HtmlFramesTest, MemoEditsHtmlOrPlainText)

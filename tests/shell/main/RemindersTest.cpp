@@ -26,11 +26,12 @@
 
 namespace {
 
-// Publishes one text at every path; counts the requests.
+// Publishes one text at every path with one status; counts the requests.
 class TVersionServer
 {
 public:
-    explicit TVersionServer(QByteArray Body) : body_(std::move(Body))
+    explicit TVersionServer(QByteArray Body, QByteArray Status = "200 OK")
+        : body_(std::move(Body)), status_(std::move(Status))
     {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
@@ -41,7 +42,7 @@ public:
                         return;
                     request_.clear();
                     ++hits_;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                    socket->write("HTTP/1.1 " + status_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
                                   "\r\nConnection: close\r\n\r\n" + body_);
                     socket->disconnectFromHost();
                 });
@@ -50,11 +51,19 @@ public:
         });
     }
     QString Url() const { return QStringLiteral("http://127.0.0.1:%1/update.txt").arg(server_.serverPort()); }
+    // The same server named by an address that is no name of this machine
+    // the program trusts in plain HTTP.
+    QString MappedUrl() const
+    {
+        return QStringLiteral("http://[::ffff:127.0.0.1]:%1/update.txt").arg(server_.serverPort());
+    }
+    void Close() { server_.close(); }
     int Hits() const { return hits_; }
 
 private:
     QTcpServer server_;
     QByteArray body_;
+    QByteArray status_;
     QByteArray request_;
     int hits_ = 0;
 };
@@ -109,6 +118,38 @@ TEST_F(RemindersTest, UpdateNoticeForANewerPublishedVersionOnly)
         if (noticed) {
             EXPECT_EQ(form->MessageDlgFrame->CaptionLabel->text(), row.Notice);
         }
+        form.reset();
+    }
+}
+
+// A check that could not read a version ends quietly; a plain address that
+// is not this machine's is never read at all.
+TEST_F(RemindersTest, NoNoticeWhenTheVersionCannotBeReadSafely)
+{
+    const struct
+    {
+        const char *Case;
+        QByteArray Status, Body;
+        bool Mapped, Closed;
+        int Hits;
+    } rows[] = {
+        {"not found", "404 Not Found", "L=99.0.0\n", false, false, 1},
+        {"server error", "500 Internal Server Error", "L=99.0.0\n", false, false, 1},
+        {"empty reply", "200 OK", "", false, false, 1},
+        {"no server", "200 OK", "L=99.0.0\n", false, true, 0},
+        {"plain HTTP elsewhere", "200 OK", "L=99.0.0\n", true, false, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Case);
+        TVersionServer server(row.Body, row.Status);
+        DeployUpdateUrl(row.Mapped ? server.MappedUrl() : server.Url());
+        if (row.Closed)
+            server.Close();
+        SetSiteHost("127.0.0.1:1");
+        StartForm();
+        ASSERT_TRUE(WaitFor([this] { return !form->UpdateCheckRunning(); }, 10000));
+        EXPECT_EQ(server.Hits(), row.Hits);
+        EXPECT_FALSE(Attached(form->MessageDlgFrame.Frame()));
         form.reset();
     }
 }

@@ -30,11 +30,14 @@
 #include "controls/toast/VojToastParts.h"
 #include "core/soft/VojSoft.h"
 #include "engines/cmdj/VojCMDJ.h"
+#include "engines/fate/VojFate.h"
+#include "engines/fate/VojFateOp.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
 #include "foundation/platform/VojFuncFont.h"
+#include "foundation/widgets/VojFontListBox.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
@@ -45,6 +48,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
@@ -53,6 +58,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
 
@@ -115,6 +121,20 @@ protected:
     }
     static QString Detail(TSysOpFrame *Page, const QString &Key) { return Page->RowWidget(Page->RowOf(Key))->Detail(); }
     static bool Attached(const TVojFrame *Frame) { return Frame && Frame->IsAttached() && Frame->isVisible(); }
+    // The settings screen through its module-screen entry, as the main form
+    // opens it; its closes append their results to Results.
+    TSysOpFrame *OpenAsTheMainFormDoes(std::unique_ptr<TVojFrame> &Frame, QList<int> &Results)
+    {
+        RegisterSettingsScreen();
+        const TModuleScreenEntry *entry = FindModuleScreen(TModuleScreenKind::SysOp);
+        if (!entry)
+            return nullptr;
+        Frame.reset(entry->Create(form.get()));
+        auto *top = static_cast<TSysOpFrame *>(Frame.get());
+        entry->Show(Frame.get(), {Translate(QStringLiteral("Option")), 0, 0},
+                    [&Results, top](QObject *) { Results << top->ModalResult; });
+        return top;
+    }
 
     std::unique_ptr<TSysOpFrame> page;
     Closes closes;
@@ -663,6 +683,38 @@ TEST_F(SysOpFrameTest, HiddenStemRowsTakeTheDialogValueAndRebuildTheTable)
     testpics::Save(stems, QStringLiteral("settings-hidden-stems-page"));
 }
 
+// Return on the row opens the hidden-stem dialog, and the release of that
+// key confirms nothing; Return on one of its lists takes all three lists.
+TEST_F(SysOpFrameTest, HiddenStemDialogOpensAndConfirmsWithReturn)
+{
+    ShowTop();
+    Tap(page.get(), QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = page->SysOpFrame.Frame();
+    ASSERT_TRUE(bazi);
+    Tap(bazi, QStringLiteral("DgHide"));
+    TSysOpFrame *stems = bazi->SysOpFrame.Frame();
+    ASSERT_TRUE(stems);
+    const QString before = soft->VojFate->VojFateOp->DgHideData[1];
+    ASSERT_NE(before, QStringLiteral("1--"));
+    stems->OpListView->setFocus();
+    stems->OpListView->setCurrentRow(stems->RowOf(QStringLiteral("DgHideData.1")));
+    testkeys::Click(form.get(), Qt::Key_Return);
+    WaitForRelease();
+    TDgHideFrame *dialog = stems->DgHideFrame.Frame();
+    ASSERT_TRUE(Attached(dialog));
+    EXPECT_EQ(soft->VojFate->VojFateOp->DgHideData[1], before);
+    SelectRow(dialog->ListView_[0], 1);
+    SelectRow(dialog->ListView_[1], 10);
+    SelectRow(dialog->ListView_[2], 10);
+    dialog->ListView_[2]->setFocus();
+    testkeys::Click(form.get(), Qt::Key_Return);
+    WaitForRelease();
+    EXPECT_FALSE(Attached(dialog));
+    EXPECT_TRUE(Attached(stems));
+    EXPECT_EQ(dialog->ModalResult, mrOk);
+    EXPECT_EQ(soft->VojFate->VojFateOp->DgHideData[1], QStringLiteral("1--"));
+}
+
 TEST_F(SysOpFrameTest, FourTransformationDialogCodesReachE)
 {
     TChange4Frame dialog;
@@ -754,6 +806,157 @@ TEST_F(SysOpFrameTest, FontAndColourDialogs)
         QStringLiteral("顏色"), [](QObject *) {}, 0xFF123456);
     EXPECT_EQ(colours.SelectedColor(), 0xFF123456u);
     testpics::Save(&colours, QStringLiteral("settings-dialog-colour"));
+}
+
+// The font and colour rows as a keyboard user drives them on the screen the
+// main form opens: Esc closes the dialog alone and keeps the value, Return
+// takes the chosen row, the row shows it, and the screen's OK stores it or
+// says why it could not.
+TEST_F(SysOpFrameTest, FontAndColourRowsTakeReturnAndEscAndStoreTheChoice)
+{
+    std::unique_ptr<TVojFrame> frame;
+    QList<int> results;
+    TSysOpFrame *top = OpenAsTheMainFormDoes(frame, results);
+    ASSERT_TRUE(top);
+    const auto key = [this](Qt::Key Key) {
+        testkeys::Click(form.get(), Key);
+        WaitForRelease();
+    };
+
+    Tap(top, QStringLiteral("SysFontOp"));
+    TSysOpFrame *fontPage = top->SysOpFrame.Frame();
+    ASSERT_TRUE(fontPage);
+    const QString before = soft->SysOp->Font[1];
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    TFontFrame *fonts = fontPage->FontFrame.Frame();
+    ASSERT_TRUE(Attached(fonts));
+    const int last = fonts->FontListView->count() - 1;
+    const QString family = fonts->FontListView->item(last)->data(FontItemDetailRole).toString();
+    ASSERT_NE(family, before);
+    fonts->FontListView->setFocus();
+    SelectRow(fonts->FontListView, last);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(Attached(fonts));
+    EXPECT_TRUE(Attached(fontPage));
+    EXPECT_EQ(soft->SysOp->Font[1], before);
+
+    Tap(fontPage, QStringLiteral("SysFont.1"));
+    ASSERT_TRUE(Attached(fonts));
+    EXPECT_EQ(SelectedRow(fonts->FontListView), last); // the reused dialog keeps its choice
+    fonts->FontListView->setFocus();
+    testpics::Save(form.get(), QStringLiteral("settings-font-dialog-from-its-row"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(Attached(fonts));
+    ASSERT_TRUE(Attached(fontPage));
+    EXPECT_EQ(fonts->ModalResult, mrOk);
+    EXPECT_EQ(soft->SysOp->Font[1], family);
+    EXPECT_TRUE(soft->SysOp->RestartSoft);
+    EXPECT_TRUE(Detail(fontPage, QStringLiteral("SysFont.1")).contains(family));
+    fontPage->OkButton->click();
+    WaitForRelease();
+    EXPECT_TRUE(results.isEmpty());
+
+    Tap(top, QStringLiteral("BgOp"));
+    TSysOpFrame *bazi = top->SysOpFrame.Frame();
+    ASSERT_TRUE(bazi);
+    Tap(bazi, QStringLiteral("FiveColor"));
+    TSysOpFrame *colourPage = bazi->SysOpFrame.Frame();
+    ASSERT_TRUE(colourPage);
+    const std::uint32_t wood = soft->VojFate->VojFateOp->FiveColor[0];
+    Tap(colourPage, QStringLiteral("Five[Color]0"));
+    TColorFrame *colours = colourPage->ColorFrame.Frame();
+    ASSERT_TRUE(Attached(colours));
+    int teal = -1;
+    for (int i = 0; i < colours->ColorListBox1->count() && teal < 0; ++i)
+        if (colours->ColorListBox1->item(i)->text() == QStringLiteral("teal"))
+            teal = i;
+    ASSERT_GE(teal, 0);
+    colours->ColorListBox1->setFocus();
+    SelectRow(colours->ColorListBox1, teal);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(Attached(colours));
+    EXPECT_TRUE(Attached(colourPage));
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], wood);
+
+    Tap(colourPage, QStringLiteral("Five[Color]0"));
+    ASSERT_TRUE(Attached(colours));
+    colours->ColorListBox1->setFocus();
+    SelectRow(colours->ColorListBox1, teal);
+    testpics::Save(form.get(), QStringLiteral("settings-colour-dialog-from-its-row"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(Attached(colours));
+    ASSERT_TRUE(Attached(colourPage));
+    const std::uint32_t chosen = QColor(QStringLiteral("teal")).rgba();
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], chosen);
+    const QLabel *swatch = colourPage->RowWidget(colourPage->RowOf(QStringLiteral("Five[Color]0")))->Swatch;
+    ASSERT_TRUE(swatch && swatch->isVisible());
+    const QImage shown = swatch->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2).rgba(), chosen);
+    colourPage->OkButton->click();
+    WaitForRelease();
+    bazi->OkButton->click();
+    WaitForRelease();
+
+    // The screen's OK writes both; a file that cannot be written is told.
+    const QString sysFile = TSysOp::SysOpSectPathFile(soft->SysOp->MpOpSectSrn);
+    QFile::remove(sysFile);
+    ASSERT_TRUE(QDir().mkpath(sysFile));
+    top->OkButton->click();
+    EXPECT_TRUE(results.isEmpty());
+    ASSERT_TRUE(top->MessageBoxFrame && top->MessageBoxFrame->isVisible());
+    EXPECT_TRUE(top->MessageBoxFrame->CaptionLabel->text().startsWith(QStringLiteral("儲存檔案錯誤！\n")));
+    top->MessageBoxFrame->OkButton->click();
+    WaitForRelease();
+    ASSERT_TRUE(QDir(sysFile).removeRecursively());
+    top->OkButton->click();
+    EXPECT_EQ(results, QList<int>{mrOk});
+    WaitForRelease();
+    ClearModuleScreens();
+    RestartCore();
+    EXPECT_EQ(soft->SysOp->Font[1], family);
+    EXPECT_EQ(soft->VojFate->VojFateOp->FiveColor[0], chosen);
+}
+
+// The font and colour dialogs opened from their rows in each delivered
+// style and language: captions in the one language, texts readable.
+TEST_F(SysOpFrameTest, FontAndColourDialogsReadInBothStylesAndLanguages)
+{
+    QStringList faults;
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    contrastwalk::ForEachStyleAndLanguage([&](const QString &Tag) {
+        const bool english = Tag.endsWith(QStringLiteral("-en"));
+        ShowTop();
+        Tap(page.get(), QStringLiteral("SysFontOp"));
+        TSysOpFrame *fontPage = page->SysOpFrame.Frame();
+        ASSERT_TRUE(fontPage);
+        Tap(fontPage, QStringLiteral("SysFont.1"));
+        TFontFrame *fonts = fontPage->FontFrame.Frame();
+        ASSERT_TRUE(Attached(fonts));
+        if (english && fonts->CaptionLabel->text().contains(han))
+            faults << Tag + ": font caption " + fonts->CaptionLabel->text();
+        for (const QString &line : contrastwalk::Faint(fonts))
+            faults << Tag + ": font " + line;
+        testpics::Save(form.get(), QStringLiteral("settings-font-dialog-") + Tag);
+        fonts->CancelButton->click();
+        WaitForRelease();
+
+        Tap(page.get(), QStringLiteral("BgOp"));
+        TSysOpFrame *bazi = page->SysOpFrame.Frame();
+        ASSERT_TRUE(bazi);
+        Tap(bazi, QStringLiteral("FiveColor"));
+        TSysOpFrame *colourPage = bazi->SysOpFrame.Frame();
+        ASSERT_TRUE(colourPage);
+        Tap(colourPage, QStringLiteral("Five[Color]0"));
+        TColorFrame *colours = colourPage->ColorFrame.Frame();
+        ASSERT_TRUE(Attached(colours));
+        for (const QString &line : contrastwalk::Faint(colours))
+            faults << Tag + ": colour " + line;
+        testpics::Save(form.get(), QStringLiteral("settings-colour-dialog-") + Tag);
+        colours->CancelButton->click();
+        WaitForRelease();
+        page.reset();
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(SysOpFrameTest, PasswordIsSetCheckedAndClearedAgainstItsHash)
@@ -869,6 +1072,37 @@ TEST_F(SysOpFrameTest, LogoMenuOffersEditSaveAndDeleteOnlyWithALogo)
     EXPECT_TRUE(soft->SysOp->MpMark.isNull());
     WaitForRelease();
     EXPECT_EQ(closes.Results, QList<int>{mrOk});
+}
+
+// The logo's chooser lists the picture kinds; a text file named as a
+// picture, chosen for the logo, is told by its name and keeps the logo the
+// charts print.
+TEST_F(SysOpFrameTest, AnUnreadableLogoFileIsToldAndKeepsTheLogo)
+{
+    ShowTop();
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    soft->SysOp->MpMark = logo;
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("notes.png"));
+    ASSERT_TRUE(testpics::WriteTextAsPicture(bad));
+    Tap(page.get(), QStringLiteral("MpMark"));
+    page->ImageCB->hidePopup();
+    page->ImageCBChange(page->PhotoMenuID);
+    ASSERT_TRUE(page->FileDialog);
+    // The chooser lists the kinds the program reads, as the birth entry's
+    // does, with no word of another language before them.
+    ASSERT_EQ(page->FileDialog->nameFilters().size(), 1);
+    const QString kinds = page->FileDialog->nameFilters().front();
+    EXPECT_TRUE(kinds.startsWith(u'(') && kinds.contains(QLatin1String("*.png")) &&
+                kinds.contains(QLatin1String("*.jpg")))
+        << kinds.toStdString();
+    emit page->FileDialog->fileSelected(bad);
+    ASSERT_TRUE(page->MessageBoxFrame && page->MessageBoxFrame->IsAttached());
+    EXPECT_EQ(page->MessageBoxFrame->CaptionLabel->text(),
+              QStringLiteral("「notes.png」不是可讀取的圖檔，相片未變更。"));
+    EXPECT_EQ(soft->SysOp->MpMark, logo);
+    page->FileDialog->reject();
 }
 
 // The Esc that closes the logo menu closes only the menu: the screen, opened

@@ -1,0 +1,169 @@
+// One level below the main form's screens, with the keyboard only, in
+// English in a small window and in each delivered style: the place dialog
+// the birth entry opens. Tab goes round its controls and stays on it, every
+// text shows whole and in English, and Escape closes only the dialog: the
+// birth entry under it stays open, in front again.
+#include "KeyboardScreens.h"
+
+#include "screens/personal/FrmBir.h"
+#include "screens/chart/FrmLL.h"
+#include "calendar/zone/VojPlaceIndex.h"
+#include "calendar/zone/VojTimeZone.h"
+#include "shell/main/VojModuleListView.h"
+
+#include "support/ContrastWalk.h"
+#include "support/TestEnv.h"
+#include "support/TextFit.h"
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using keyscreens::Named;
+using keyscreens::TopFrame;
+using keyscreens::Within;
+
+class KeyboardSecondLevelTest : public KeyboardScreensTest
+{
+protected:
+    // The birth entry a module's quick screen opens by itself, reached with
+    // Space on the module's quick button, or null.
+    TBirFrame *OpenBirthEntryWithKeys()
+    {
+        for (const int module : form->SoftListView->Modules()) {
+            TModuleListRow *row = form->SoftListView->ModuleRow(module);
+            if (!row || row->Button->isHidden())
+                continue;
+            row->Button->setFocus(Qt::TabFocusReason);
+            Key(Qt::Key_Space);
+            WaitUntil([] { return qobject_cast<TBirFrame *>(TopFrame()) != nullptr; }, 1500);
+            if (auto *entry = qobject_cast<TBirFrame *>(TopFrame()))
+                return entry;
+            for (int i = 0; i < 5 && TopFrame(); ++i) {
+                QWidget *front = TopFrame();
+                Key(Qt::Key_Escape);
+                WaitUntil([front] { return TopFrame() != front; }, 1000);
+            }
+        }
+        return nullptr;
+    }
+    // What does not show whole or reads Chinese below Root.
+    static QStringList TextFaults(QWidget *Root, const QString &Where)
+    {
+        QStringList lines;
+        for (const QString &line : textfit::NotWhole(Root))
+            lines << Where + QStringLiteral(" cut: ") + line;
+        for (const QString &line : englishforms::HanTexts(Root, {}))
+            lines << Where + QStringLiteral(" Chinese: ") + line;
+        return lines;
+    }
+    // Tab from the control with the focus until Target has it.
+    bool TabTo(QWidget *Target)
+    {
+        for (int i = 0; i < 40 && !Target->hasFocus(); ++i)
+            Key(Qt::Key_Tab);
+        return Target->hasFocus();
+    }
+    // Tab round the screen in front once: each stop within it.
+    void TabRound(const QString &Where, QStringList &Faults)
+    {
+        QWidget *top = TopFrame();
+        QSet<QWidget *> seen;
+        for (int i = 0; i < 40; ++i) {
+            Key(Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            if (!Within(focus, top)) {
+                Faults << Where + QStringLiteral(": Tab went to ") + Named(focus);
+                return;
+            }
+            if (seen.contains(focus))
+                return;
+            seen.insert(focus);
+        }
+    }
+};
+
+TEST_F(KeyboardSecondLevelTest, ThePlaceDialogFromTheBirthEntryKeepsTabAndClosesAloneWithEscape)
+{
+    QStringList faults;
+    const QStringList styles = testpics::Folder().isEmpty() ? QStringList{QStringLiteral("Android")}
+                                                            : contrastwalk::DeliveredStyles;
+    for (const QString &style : styles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        ShowForm(QSize(800, 600));
+        TBirFrame *entry = OpenBirthEntryWithKeys();
+        ASSERT_TRUE(entry) << "no quick screen opened a birth entry";
+        ASSERT_TRUE(TabTo(entry->TimeZoneButton)) << Named(QApplication::focusWidget()).toStdString();
+        Key(Qt::Key_Return);
+        WaitUntil([entry] { return TopFrame() == entry->LLFrame.Frame(); }, 1500);
+        TLLFrame *place = entry->LLFrame.Frame();
+        ASSERT_TRUE(place && TopFrame() == place)
+            << style.toStdString() << ": Return on the zone button: " << Named(TopFrame()).toStdString();
+        testpics::Save(form.get(), QStringLiteral("second/%1-800x600-place").arg(style));
+        faults << TextFaults(place, style + QStringLiteral(" place dialog"));
+        TabRound(style + QStringLiteral(" place dialog"), faults);
+        Key(Qt::Key_Escape);
+        WaitUntil([place] { return TopFrame() != place; }, 1000);
+        if (TopFrame() != entry)
+            faults << style + QStringLiteral(": Escape on the place dialog left ") + Named(TopFrame());
+        else if (!Within(QApplication::focusWidget(), entry))
+            faults << style + QStringLiteral(": after the place dialog the focus is on ") +
+                          Named(QApplication::focusWidget());
+        testpics::Save(form.get(), QStringLiteral("second/%1-800x600-place-closed").arg(style));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// A name several places share, looked up with the keyboard only: the
+// arrows move along the places offered and take the highlighted one into
+// the dialog, the dialog stays open for OK or Cancel, and Escape then
+// closes only the dialog.
+TEST_F(KeyboardSecondLevelTest, ThePlaceListIsWalkedWithTheArrows)
+{
+    const contrastwalk::TDeliveredStyle delivered(QStringLiteral("Android"));
+    ShowForm(QSize(800, 600));
+    TBirFrame *entry = OpenBirthEntryWithKeys();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(TabTo(entry->TimeZoneButton));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([entry] { return TopFrame() && TopFrame() == entry->LLFrame.Frame(); }, 1500));
+    TLLFrame *place = entry->LLFrame.Frame();
+    // The delivered index, which the test's own user folder does not hold.
+    const TPlaceIndex places{testenv::SourceDir() + QStringLiteral("/data/data/Place.db")};
+    place->Places = &places;
+    ASSERT_TRUE(TabTo(place->UseTimeZoneChk));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(place->UseTimeZoneChk->isChecked());
+    ASSERT_TRUE(TabTo(place->ToponymEdit));
+    // Chinese comes from the input method, as it does to a user.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("哥倫布"));
+    QCoreApplication::sendEvent(place->ToponymEdit, &typed);
+    ASSERT_TRUE(TabTo(place->NetTimeZoneButton));
+    Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(place->PlaceList->isHidden()) << "no places offered: " << place->LookupMessage->text().toStdString();
+    ASSERT_GE(place->PlaceList->count(), 2);
+    ASSERT_GE(place->PlaceList->count(), 3);
+    ASSERT_TRUE(TabTo(place->PlaceList));
+    place->PlaceList->setCurrentRow(0);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(place->PlaceList->currentRow(), 2);
+    // The highlighted place is the one taken.
+    const TPlaceMatch &taken = place->PlaceMatches[2];
+    EXPECT_NEAR(place->VojTimeZone_->Location().Latitude().Value(), taken.Latitude, 0.01);
+    testpics::Save(form.get(), QStringLiteral("second/Android-800x600-place-list"));
+    EXPECT_EQ(TopFrame(), place) << Named(TopFrame()).toStdString();
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([entry] { return TopFrame() == entry; }, 1000)) << Named(TopFrame()).toStdString();
+}
+
+} // namespace
