@@ -3,6 +3,7 @@
 #include "screens/dictionary/VojDictText.h"
 #include "screens/chart/VojScreenWidgets.h"
 
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
@@ -148,6 +149,7 @@ TWordFrame::TWordFrame(QWidget *AOwner)
     connect(OkButton, &QToolButton::clicked, this, &TWordFrame::OkButtonClick);
     connect(CancelButton, &QToolButton::clicked, this, &TWordFrame::CancelButtonClick);
     connect(OpListView, &QListWidget::itemClicked, this, &TWordFrame::OpListViewItemClickEx);
+    TakeRowOnReturn(OpListView, [this](int Row) { OpListViewItemClickEx(OpListView->item(Row)); });
     connect(OpCB, &QComboBox::currentIndexChanged, this, &TWordFrame::OpCBChange);
     connect(HtPanel1, &QTextBrowser::anchorClicked, this, &TWordFrame::HtPanel1LinkClick);
     BackButton = CancelButton;

@@ -7,6 +7,7 @@
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/dialogs/FrmMessageDlg.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
@@ -99,6 +100,7 @@ TWordListFrame::TWordListFrame(QWidget *AOwner)
     connect(MenuButton, &QToolButton::clicked, this, &TWordListFrame::MenuButtonClick);
     connect(SearchEdit, &QLineEdit::textChanged, this, [this] { Search(); });
     connect(WordListView, &QListWidget::itemClicked, this, &TWordListFrame::WordListViewItemClickEx);
+    TakeRowOnReturn(WordListView, [this](int Row) { WordListViewItemClickEx(WordListView->item(Row)); });
     connect(HistoryListView, &QListWidget::itemClicked, this, &TWordListFrame::HistoryListViewItemClickEx);
     SearchEdit->installEventFilter(this);
     WordListView->viewport()->installEventFilter(this);
