@@ -87,8 +87,8 @@ protected:
             Faults << Where + QStringLiteral(": Tab does not reach the characters");
             return nullptr;
         }
-        for (int i = 0; i < rows->count() && !(rows->currentItem() && rows->currentItem()->text().startsWith(
-                                                                           QStringLiteral("陳")));
+        for (int i = 0; i < rows->count() &&
+                        !(rows->currentItem() && rows->currentItem()->text().startsWith(QStringLiteral("陳")));
              ++i)
             Key(Qt::Key_Down);
         if (!rows->currentItem() || !rows->currentItem()->text().startsWith(QStringLiteral("陳"))) {
