@@ -9,7 +9,7 @@
 #include "controls/compass/VojCompassModel.h"
 #include "controls/style/VojContrastStyle.h"
 #include "controls/style/VojImageDM.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "shell/frames/VojFrameManager.h"
 #include "shell/html/VojWebEngineSetup.h"
 #include "shell/main/VojMainForm.h"

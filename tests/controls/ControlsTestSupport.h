@@ -2,6 +2,7 @@
 // Shared by the control tests: a scoped screen scale, synthetic pointer
 // events in fractional local units, and the folder for pictures.
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/graphics/VojScreenScaleScope.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -12,17 +13,7 @@
 namespace controlstest {
 
 // Sets ScreenScale for one test and puts the previous value back.
-class ScopedScreenScale
-{
-public:
-    explicit ScopedScreenScale(float Value) : old(ScreenScale()) { SetScreenScale(Value); }
-    ~ScopedScreenScale() { SetScreenScale(old); }
-    ScopedScreenScale(const ScopedScreenScale &) = delete;
-    ScopedScreenScale &operator=(const ScopedScreenScale &) = delete;
-
-private:
-    float old;
-};
+using ScopedScreenScale = TScreenScaleScope;
 
 // A mouse event at a local point of Widget, sent at once. Buttons is what
 // is held after the event (a press holds its button, a release none).

@@ -93,14 +93,20 @@ private:
     std::unique_ptr<TMeasure> measure = std::make_unique<TMeasure>();
 };
 
-// What one paint of Control draws into its own rectangle.
-inline void Record(TVojCustomPaint &Control, TMeasuredCanvas &Canvas)
+// What one paint of Control draws into Rect (its picture's pixels).
+inline void Record(TVojCustomPaint &Control, TMeasuredCanvas &Canvas, const QRectF &Rect)
 {
     struct Access : TVojCustomPaint
     {
         using TVojCustomPaint::DoPaintCanvas;
     };
-    (Control.*&Access::DoPaintCanvas)(&Control, Canvas, QRectF(Control.rect()));
+    (Control.*&Access::DoPaintCanvas)(&Control, Canvas, Rect);
+}
+
+// What one paint of Control draws into its own rectangle.
+inline void Record(TVojCustomPaint &Control, TMeasuredCanvas &Canvas)
+{
+    Record(Control, Canvas, QRectF(Control.rect()));
 }
 
 // Whether a text op puts anything on the picture: words with a brush, not

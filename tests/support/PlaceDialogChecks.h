@@ -3,7 +3,7 @@
 // it: the panel ends where its content does (a wide window widens it, but
 // leaves no empty half below), and the time-correction box stands below the
 // coordinates.
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,9 @@
 #include "screens/chart/FrmChartScreen.h"
 
-#include "screens/divination/VojChartOutput.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojChartOutput.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenWidgets.h"
+#include "screens/chart/VojRetiredChart.h"
 
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
@@ -300,7 +302,7 @@ QImage TChartScreenFrame::ChartPicture()
 bool TChartScreenFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
 {
     const QImage picture = ChartPicture();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, QString(), Error);
+    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName(), Error);
 }
 
 void OpenOrKeepPicture(const QImage &Picture)

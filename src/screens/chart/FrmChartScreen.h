@@ -65,7 +65,7 @@ public:
     void MessageDlgFrameClose();
     // The picture of what the chart area shows: the script page when it
     // shows, else the chart; null without either.
-    virtual QImage ChartPicture();
+    QImage ChartPicture();
     // The memo entry: memo kind Index of the list, or the memo frame on
     // memo text InputType1 (0 memo, 1 experience, 2 notes).
     void MemoCBChange(int Index);
@@ -197,7 +197,9 @@ protected:
     virtual void PrintPicture(const QImage &Picture);
     // Saves the chart picture through the save panel; a write that failed
     // gives its reason in Error (empty when the user cancelled).
-    virtual bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr);
+    bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr);
+    // The file name the save panel offers; none unless the screen names one.
+    virtual QString PictureFileName() const { return QString(); }
     // The re-save question's text and buttons, and its answer.
     virtual QString ResaveQuestion(int &Buttons) const;
     virtual void ResaveAnswered(int Answer);

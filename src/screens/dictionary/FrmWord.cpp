@@ -1,9 +1,10 @@
 #include "screens/dictionary/FrmWord.h"
 
 #include "screens/dictionary/VojDictText.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/VojListReturn.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 

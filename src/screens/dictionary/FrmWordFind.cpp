@@ -1,10 +1,10 @@
 #include "screens/dictionary/FrmWordFind.h"
 
 #include "foundation/platform/VojSaveFile.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojShowPage.h"
 
 #include "screens/dictionary/VojDictText.h"
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmHtmlView.h"

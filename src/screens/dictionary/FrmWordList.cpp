@@ -4,12 +4,12 @@
 #include "screens/dictionary/VojDictText.h"
 #include "screens/dictionary/VojWordListDelegate.h"
 #include "screens/dictionary/VojWordSearch.h"
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/VojListReturn.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"
 

@@ -4,10 +4,12 @@
 #include "controls/toast/VojToast.h"
 
 #include "screens/divination/FrmMpDivin.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/selday/FrmSelday.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojSearchTexts.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmProgress.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
 
@@ -89,7 +91,7 @@ QString ShortDate(double DayNumber)
 QPushButton *FindPushButton(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *button = new QPushButton(Parent);
-    SetSignButtonText(button, Text);
+    SetSignText(button, Text);
     button->setObjectName(QLatin1String(Name));
     return button;
 }

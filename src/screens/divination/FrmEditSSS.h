@@ -6,7 +6,7 @@
 // of the engine's record of the module in force and copies it into the
 // engine's record on OK; computing and storing stay with the opener.
 #include "screens/divination/VojCastFormFrame.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include <memory>
 

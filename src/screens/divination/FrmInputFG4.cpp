@@ -1,6 +1,6 @@
 #include "screens/divination/FrmInputFG4.h"
 
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG4s.h"
 
 #include "shell/html/VojFrameBars.h"
 

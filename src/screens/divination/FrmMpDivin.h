@@ -113,10 +113,6 @@ public:
     // The natal Qi Men person's birth data; OK casts the board on it.
     void BirFrameShow();
     void BirFrameClose();
-    // Sets a button's text; the heavy plus and minus signs are shown as
-    // full-width ones where the button's font has no glyph for them. The
-    // text as set stays in the button's property "SignText".
-    static void SetSignText(QToolButton *Button, const QString &Text);
 
     // The number of entries of the Qi Men hour-inning list.
     int MpCMDJMiscHourNum = 0;

@@ -7,8 +7,9 @@
 #include "screens/divination/VojDivinModules.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/selday/FrmMonth.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenWidgets.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/html/FrmInputDate.h"
 #include "shell/html/VojFrameBars.h"
@@ -45,7 +46,7 @@ QToolButton *NewBarButton(QWidget *Bar, const char *Name, const QString &Text)
 {
     auto *button = new QToolButton(Bar);
     button->setObjectName(QString::fromLatin1(Name));
-    TMpDivinFrame::SetSignText(button, Text);
+    SetSignText(button, Text);
     button->setMinimumSize(44, 40);
     Bar->layout()->addWidget(button);
     return button;
@@ -130,13 +131,6 @@ TVojDate &Cast(int Module)
     return *ModuleCastDate(*CoreSoft, Module);
 }
 } // namespace
-
-void TMpDivinFrame::SetSignText(QToolButton *Button, const QString &Text)
-{
-    Button->setProperty("SignText", Text);
-    Button->setText(Text);
-    UseDrawableSigns(Button);
-}
 
 void TMpDivinFrame::BuildToolBars()
 {

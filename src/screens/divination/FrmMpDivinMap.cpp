@@ -4,7 +4,7 @@
 // cast's row.
 #include "screens/divination/FrmMpDivin.h"
 
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/house/FrmHouseDraw.h"
 
 #include "charts/house/VojMpHouseO.h"

@@ -3,15 +3,15 @@
 // person or over its stored row, the memo and the chart picture.
 #include "screens/divination/FrmMpDivin.h"
 
-#include "screens/divination/VojCastPicker.h"
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojCastPicker.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojDivinOpPages.h"
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojSearchTexts.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"

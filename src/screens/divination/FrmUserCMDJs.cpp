@@ -1,7 +1,7 @@
 #include "screens/divination/FrmUserCMDJs.h"
 
 #include "screens/divination/VojUserBoardEntries.h"
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG4s.h"
 
 #include "engines/cmdj/VojMyCMDJ.h"
 #include "foundation/lang/AppLangStr.h"

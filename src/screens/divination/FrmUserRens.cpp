@@ -1,7 +1,7 @@
 #include "screens/divination/FrmUserRens.h"
 
 #include "screens/divination/VojUserBoardEntries.h"
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG4s.h"
 
 #include "engines/gold/VojMyGold.h"
 #include "engines/sixz/VojMySixz.h"

@@ -1,6 +1,7 @@
 #include "screens/divination/VojCMDJFindSearch.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojLunarDateTexts.h"
+#include "screens/chart/VojSearchTexts.h"
 
 #include "calendar/date/VojDate.h"
 #include "charts/bazi/VojMpShowBase.h"

@@ -2,7 +2,7 @@
 
 #include "screens/divination/VojKeyboardEdit.h"
 
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/html/FrmDates.h"

@@ -2,7 +2,7 @@
 
 #include "screens/divination/FrmEditDivin.h"
 #include "screens/divination/FrmEditSSS.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/frames/VojFrameField.h"
 

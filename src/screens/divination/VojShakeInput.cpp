@@ -1,6 +1,6 @@
 #include "screens/divination/VojShakeInput.h"
 
-#include "screens/personal/VojMotionSensors.h"
+#include "screens/chart/VojMotionSensors.h"
 
 #include <QTimer>
 #include <QtSensors/QAccelerometer>

@@ -2,8 +2,8 @@
 
 #include "screens/house/VojHouseViews.h"
 
-#include "screens/personal/VojMotionSensors.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojMotionSensors.h"
+#include "screens/chart/VojScreenToast.h"
 
 #include "shell/html/VojFrameBars.h"
 

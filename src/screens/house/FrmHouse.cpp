@@ -2,16 +2,15 @@
 
 #include "controls/style/VojStyleManager.h"
 
-#include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojSeatInput.h"
-#include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/FrmDateAdj.h"
+#include "screens/chart/VojScreenWidgets.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "screens/scripts/FrmProgList.h"
 #include "shell/html/VojPagePanel.h"
@@ -245,8 +244,8 @@ void THouseFrame::BuildToolButtons()
     add(FocusShowSB, "FocusShowSB", "焦點", "焦點");
     add(DecAngleSB, "DecAngleSB", "➖1°");
     add(IncAngleSB, "IncAngleSB", "➕1°");
-    TMpDivinFrame::SetSignText(DecAngleSB, DecAngleSB->text());
-    TMpDivinFrame::SetSignText(IncAngleSB, IncAngleSB->text());
+    SetSignText(DecAngleSB, DecAngleSB->text());
+    SetSignText(IncAngleSB, IncAngleSB->text());
 }
 
 void THouseFrame::BuildLists()

@@ -2,7 +2,7 @@
 
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/VojHouseViews.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/dialogs/FrmMessageDlg.h"

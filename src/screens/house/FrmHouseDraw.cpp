@@ -4,12 +4,11 @@
 
 #include "controls/style/VojStyleManager.h"
 
-#include "screens/divination/FrmMpDivin.h"
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/VojMapPages.h"
 #include "screens/house/VojSeatInput.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -132,8 +131,8 @@ void THouseDrawFrame::BuildBottomBar(QWidget *Bar)
     DecAngleSB = HouseDrawButton(Bar, "DecAngleSB", QString());
     IncAngleSB = HouseDrawButton(Bar, "IncAngleSB", QString());
     // The heavy signs fall back to drawn ones where the font has none.
-    TMpDivinFrame::SetSignText(DecAngleSB, QStringLiteral("➖1°"));
-    TMpDivinFrame::SetSignText(IncAngleSB, QStringLiteral("➕1°"));
+    SetSignText(DecAngleSB, QStringLiteral("➖1°"));
+    SetSignText(IncAngleSB, QStringLiteral("➕1°"));
     for (QToolButton *b : {DecAngleSB, IncAngleSB})
         b->setAutoRepeat(true);
     auto *row = new QHBoxLayout;

@@ -5,7 +5,7 @@
 // options.
 #include "screens/house/FrmHouse.h"
 
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmCompass.h"
 #include "screens/house/FrmHouseData.h"
@@ -13,8 +13,8 @@
 #include "screens/house/FrmList2.h"
 #include "screens/house/VojSeatInput.h"
 #include "screens/house/VojHouseOpPages.h"
-#include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/FrmDateAdj.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/main/VojModuleNames.h"

@@ -5,10 +5,10 @@
 // picture and print, and closing with the save question.
 #include "screens/house/FrmHouse.h"
 
-#include "screens/divination/VojCastPicker.h"
-#include "screens/divination/VojChartOutput.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojCastPicker.h"
+#include "screens/chart/VojChartOutput.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"

@@ -3,7 +3,7 @@
 #include "controls/style/VojStyleManager.h"
 
 #include "screens/house/VojMapPages.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 
 #include "shell/html/VojFrameBars.h"
 #include "shell/html/VojPlatformDialogs.h"

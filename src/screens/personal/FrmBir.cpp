@@ -1,10 +1,11 @@
 #include "screens/personal/FrmBir.h"
 
-#include "screens/personal/FrmFG4s.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -12,6 +13,7 @@
 #include "shell/dialogs/FrmPhotoEdit.h"
 #include "shell/dialogs/FrmTree.h"
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmDates.h"
 #include "shell/html/VojFrameBars.h"
 

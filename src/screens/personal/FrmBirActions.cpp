@@ -2,12 +2,12 @@
 // the pillar row's change.
 #include "screens/personal/FrmBir.h"
 
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmMessageDlg.h"

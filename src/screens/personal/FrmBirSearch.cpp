@@ -2,7 +2,9 @@
 #include "screens/personal/FrmBir.h"
 
 #include "screens/personal/VojFGToDate.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenLanguage.h"
+#include "screens/chart/VojLunarDateTexts.h"
+#include "screens/chart/VojSearchTexts.h"
 
 #include "calendar/date/VojDate.h"
 #include "core/settings/VojSysOp.h"
@@ -25,6 +27,14 @@
 
 namespace {
 constexpr int MomentRole = Qt::UserRole + 1; // the item's "DateTime"
+
+// The integer of a text; Default when it is not one.
+int TextToIntDef(const QString &Text, int Default)
+{
+    bool ok = false;
+    const int value = Text.trimmed().toInt(&ok);
+    return ok ? value : Default;
+}
 
 // A hit's two lines: the lunar date with its hour over the solar date, with
 // the unit words of Chinese; in English the interface's words and the

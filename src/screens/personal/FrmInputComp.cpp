@@ -1,6 +1,6 @@
 #include "screens/personal/FrmInputComp.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "shell/dialogs/VojButtonStrip.h"
 #include "shell/dialogs/VojDialogLayout.h"

@@ -2,14 +2,13 @@
 
 #include "screens/personal/FrmBir.h"
 #include "screens/personal/FrmInputComp.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojPageZoom.h"
 #include "shell/html/FrmInputDate.h"
 #include "shell/main/VojInvertEffect.h"
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"

@@ -112,13 +112,8 @@ public:
     // The candidate moments of the candidate file, one per line ("." as the
     // decimal separator; a line that is no number stands for now).
     QList<double> ReadMpBirList(QStringList &Lines) const;
-    // A picture of the chart area; null without a chart.
-    QImage ChartPicture() override;
-    // Opens the printed chart picture; without a program to open it, keeps
-    // it in the pictures folder and says where.
     // The name the save panel offers: person, chart and birth date.
-    QString PictureFileName() const;
-    bool SaveMpBitmap(bool UseSavePanel, QString *Error = nullptr) override;
+    QString PictureFileName() const override;
     // Stores the current person record (a new row when it has no key yet);
     // false (with the "DBSaveError" message) when no row was written or
     // changed.

@@ -5,11 +5,11 @@
 // moment last shown or saved.
 #include "screens/personal/FrmMpFate.h"
 
-#include "screens/personal/FrmBgTG.h"
-#include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/FrmBgTG.h"
+#include "screens/chart/FrmDateAdj.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
 
 #include "shell/dialogs/FrmTree.h"
 #include "shell/html/VojPlatformDialogs.h"

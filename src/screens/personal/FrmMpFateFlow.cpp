@@ -5,7 +5,7 @@
 
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmMyGv.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/html/FrmInputDate.h"

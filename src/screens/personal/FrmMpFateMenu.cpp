@@ -2,8 +2,6 @@
 // and the candidate menu, and the actions behind their items.
 #include "screens/personal/FrmMpFate.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
-
 #include "shell/dialogs/FrmListView.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
@@ -17,7 +15,6 @@
 #include "calendar/date/VojDateFunc.h"
 #include "charts/star/VojMpGv.h"
 #include "controls/paint/VojCustomPaint.h"
-#include "controls/paint/VojWidgetHelper.h"
 #include "core/db/VojDB.h"
 #include "core/db/VojDBSoft.h"
 #include "core/db/VojDBText.h"
@@ -27,11 +24,9 @@
 #include "engines/base/VojMyData.h"
 #include "engines/fate/VojFate.h"
 #include "engines/fate/VojFateOp.h"
-#include "foundation/graphics/VojScreenScale.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/text/VojFuncFiles.h"
-#include "foundation/widgets/AppWaitIndicator.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -302,34 +297,6 @@ void TMpFateFrame::SysOpFrameClose()
     if (CoreSoft->NowVojSoft == 6)
         CoreSoft->AccNameComp();
     ShowMp();
-}
-
-QImage TMpFateFrame::ChartPicture()
-{
-    QWidget *source = HtPanel1->isVisible() ? static_cast<QWidget *>(HtPanel1) : NowMp;
-    if (!source || !CoreSoft)
-        return QImage();
-    ShowWaitIndicator();
-    const float kept = ScreenScale();
-    const TSideMargins &m = CoreSoft->SysOp->SnapMpMarginScale;
-    // Lines and texts of a chart at print resolution.
-    const float scale = source == HtPanel1 ? 1.0f : 300.0f / 96.0f;
-    // A paper ratio gives the picture the paper's proportions.
-    const QRect geometry = source->geometry();
-    const QSize paper = PaperPictureSize(source->size(), CoreSoft->SysOp->PaperScale);
-    if (paper != source->size())
-        source->resize(paper);
-    QImage picture = ScreenshotScale(*source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
-    source->setGeometry(geometry);
-    SetScreenScale(kept);
-    HideWaitIndicator();
-    return picture;
-}
-
-bool TMpFateFrame::SaveMpBitmap(bool UseSavePanel, QString *Error)
-{
-    const QImage picture = ChartPicture();
-    return !picture.isNull() && SaveBitmapPng(picture, UseSavePanel, PictureFileName(), Error);
 }
 
 QString TMpFateFrame::PictureFileName() const

@@ -4,7 +4,7 @@
 // moving on; after the module's last step the guide ends for good.
 #include "screens/personal/FrmMpFate.h"
 
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "core/modules/VojSoftConsts.h"
 #include "core/soft/VojSoft.h"

@@ -1,6 +1,6 @@
 #include "screens/personal/FrmMyFGs.h"
 
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG4s.h"
 
 #include "engines/base/VojMyData.h"
 #include "foundation/lang/TermTable.h"

@@ -1,6 +1,6 @@
 #include "screens/personal/FrmProgGv.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
 
 #include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/VojSelectToolBars.h"

@@ -8,7 +8,7 @@
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirsDB.h"
 
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 #include "screens/records/VojFuncModeToast.h"
 

@@ -3,9 +3,9 @@
 // and the split between the group pane and the record pane.
 #include "screens/records/FrmBirDB.h"
 
-#include "screens/records/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroupNames.h"
 
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMenu.h"

@@ -4,8 +4,8 @@
 #include "screens/records/FrmBirDB.h"
 
 #include "screens/records/VojBirBatch.h"
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 
 #include "shell/dialogs/FrmMessageDlg.h"

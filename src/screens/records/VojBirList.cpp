@@ -1,6 +1,6 @@
 #include "screens/records/VojBirList.h"
 
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroups.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/date/VojDateFunc.h"

@@ -2,7 +2,7 @@
 // The chart records of one person, without widgets: the list's statement
 // (the person's key and the limit bound, newest first), the texts of a row
 // for each kind of record, and the record form that edits a stored record.
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "core/db/VojSQLite.h"
 

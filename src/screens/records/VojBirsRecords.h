@@ -1,7 +1,7 @@
 #pragma once
 // The engine record of each module with chart records: read from a row of
 // the module's table, written back, and the record form that edits it.
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 class TSQLiteQuery;
 class TVojSoft;

@@ -1,6 +1,6 @@
 #include "screens/records/VojRecordsRegistry.h"
 
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 

@@ -1,6 +1,7 @@
 #include "screens/selday/FrmMonth.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "screens/selday/FrmSelday.h"
 
 #include "shell/dialogs/FrmMenu.h"
@@ -39,7 +40,7 @@ QRectF MonthAbsoluteRect(const QWidget *Widget)
 QPushButton *MonthBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *button = new QPushButton(Parent);
-    SetSignButtonText(button, Text);
+    SetSignText(button, Text);
     button->setObjectName(QLatin1String(Name));
     button->setMinimumHeight(36);
     return button;

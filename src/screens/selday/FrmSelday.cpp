@@ -3,7 +3,7 @@
 #include "shell/html/VojPagePanel.h"
 #include "shell/html/VojFrameBars.h"
 #include "shell/main/VojInvertEffect.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "calendar/date/VojDate.h"
 #include "calendar/stems/VojFateFunc.h"
@@ -53,7 +53,7 @@ QString SeldayRichText(QString Page)
 QPushButton *SeldayBarButton(QWidget *Parent, const char *Name, const QString &Text)
 {
     auto *button = new QPushButton(Parent);
-    SetSignButtonText(button, Text);
+    SetSignText(button, Text);
     button->setObjectName(QLatin1String(Name));
     button->setMinimumHeight(36);
     return button;
@@ -67,12 +67,6 @@ QString SeldayPageStyleSheet()
     if (css.open(QIODevice::ReadOnly))
         return sheet + QString::fromUtf8(css.readAll());
     return sheet + QLatin1String(SeldayBuiltInCss);
-}
-
-void SetSignButtonText(QAbstractButton *Button, const QString &Text)
-{
-    Button->setText(Text);
-    UseDrawableSigns(Button);
 }
 
 TSeldayFrame::TSeldayFrame(QWidget *AOwner)

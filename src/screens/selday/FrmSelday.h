@@ -10,7 +10,6 @@
 
 #include "shell/frames/VojFrame.h"
 
-class QAbstractButton;
 class QComboBox;
 class QPushButton;
 class QTextBrowser;
@@ -27,10 +26,6 @@ QString SeldayPageStyleSheet();
 // The page head's values from the settings in force and the language's
 // traditional/simplified conversion.
 TSeldayPageStyle SeldayCurrentPageStyle();
-
-// Sets a button's text with the heavy plus and minus signs shown as
-// full-width ones where the button's font has no glyph for them.
-void SetSignButtonText(QAbstractButton *Button, const QString &Text);
 
 class TSeldayFrame : public TVojFrame
 {

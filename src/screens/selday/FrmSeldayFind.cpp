@@ -1,12 +1,15 @@
 #include "screens/selday/FrmSeldayFind.h"
 #include "foundation/platform/VojClock.h"
 
-#include "screens/divination/FrmMpDivin.h"
 #include "screens/house/FrmCompass.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenLanguage.h"
+#include "screens/chart/VojLunarDateTexts.h"
+#include "screens/chart/VojSearchTexts.h"
+#include "screens/chart/VojScreenWidgets.h"
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojPagePanel.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"
@@ -166,7 +169,7 @@ TSeldayFindFrame::TSeldayFindFrame(QWidget *AOwner)
         TTopToolBar::FitWordedButton(b, b->text());
     // The heavy signs fall back to full-width ones where the font has none.
     for (QToolButton *b : {DecMonthButton, IncMonthButton})
-        TMpDivinFrame::SetSignText(b, b->text());
+        SetSignText(b, b->text());
     DesignedSelUseCaption = SeldayTabControl->tabText(0);
     DesignedMultiCaption = SeldayTabControl->tabText(1);
     DateListShareSB->setText(Translate(QStringLiteral("copy")));

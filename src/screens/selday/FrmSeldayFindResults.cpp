@@ -2,12 +2,12 @@
 // the progress frame, the result rows, the copy and a tap on a row.
 #include "screens/selday/FrmSeldayFind.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
 #include "screens/selday/FrmSelday.h"
 #include "screens/selday/VojSeldayFindRun.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"
+#include "shell/frames/VojInterfaceStyle.h"
 
 #include "controls/style/VojStyleManager.h"
 #include "controls/toast/VojToast.h"

@@ -3,8 +3,8 @@
 // through the registry, and the "not open yet" answer without it.
 #include "DictionaryFixture.h"
 
-#include "screens/personal/FrmLL.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "screens/chart/FrmLL.h"
+#include "app/VojScreensRegistry.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/main/VojModuleScreens.h"

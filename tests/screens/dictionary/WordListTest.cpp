@@ -8,7 +8,7 @@
 #include "screens/dictionary/VojWordSearch.h"
 #include "screens/dictionary/VojWordListDelegate.h"
 
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 
 #include "shell/html/VojPlatformDialogs.h"
 #include "shell/main/VojModuleScreens.h"

@@ -8,8 +8,8 @@
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCMDJFindSearch.h"
 #include "screens/divination/VojDivinModules.h"
-#include "screens/personal/VojPersonalHelpers.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "screens/chart/VojSearchTexts.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/selday/FrmMonth.h"
 
 #include "shell/main/VojModuleScreens.h"

@@ -19,8 +19,8 @@
 #include "screens/divination/VojDivinModules.h"
 #include "screens/divination/VojPageColors.h"
 #include "screens/divination/VojShakeInput.h"
-#include "screens/personal/FrmFG4s.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

@@ -11,8 +11,8 @@
 #include "screens/divination/FrmUserRens.h"
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/divination/VojDivinModules.h"
-#include "screens/personal/FrmFG4s.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/html/FrmDates.h"
 

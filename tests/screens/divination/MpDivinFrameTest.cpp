@@ -11,15 +11,16 @@
 #include "support/TestEnv.h"
 
 #include "screens/divination/FrmMpDivin.h"
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/divination/VojDivinModules.h"
-#include "screens/personal/FrmBgTG.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/FrmBgTG.h"
+#include "screens/chart/VojScreenLanguage.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseDraw.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/main/VojModuleScreens.h"
 

@@ -9,7 +9,7 @@
 #include "screens/house/FrmHouseBir.h"
 #include "screens/house/FrmHouseData.h"
 #include "screens/house/FrmList2.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "support/PlaceDialogChecks.h"
 
 #include "shell/dialogs/FrmMessageDlg.h"

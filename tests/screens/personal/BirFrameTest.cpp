@@ -2,7 +2,7 @@
 // luck start age, the good hour, the groups, the photo menu and the date
 // search inside the dialog.
 #include "PersonalFixture.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"
 #include "support/Pictures.h"
@@ -15,8 +15,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmFG4s.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmFG4s.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyFGs.h"
 #include "screens/house/FrmHouseDraw.h"

@@ -8,7 +8,7 @@
 #include "support/EnglishForms.h"
 
 #include "controls/style/VojStyleManager.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include <QRawFont>
 #include <QToolButton>
@@ -32,18 +32,18 @@
 #include "screens/house/FrmHouseDraw.h"
 #include "screens/house/FrmMap.h"
 #include "screens/house/FrmList2.h"
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmDateAdj.h"
-#include "screens/personal/FrmFG.h"
+#include "screens/chart/FrmDateAdj.h"
+#include "screens/chart/FrmFG.h"
 #include "screens/personal/FrmInputComp.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/FrmMyBg.h"
 #include "screens/personal/FrmMyGv.h"
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmProgGv.h"
-#include "screens/personal/FrmTimeZone.h"
+#include "screens/chart/FrmTimeZone.h"
 #include "screens/records/FrmBackup.h"
 #include "screens/records/FrmBirDB.h"
 #include "screens/records/FrmBirsDB.h"

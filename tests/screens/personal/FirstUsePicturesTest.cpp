@@ -10,7 +10,7 @@
 #include "support/ContrastWalk.h"
 
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/html/VojFrameBars.h"

@@ -9,7 +9,7 @@
 #include "screens/personal/FrmGvFind.h"
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojSearchTexts.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
 #include "shell/dialogs/FrmProgress.h"

@@ -25,7 +25,7 @@
 #include "foundation/platform/VojFolders.h"
 #include "foundation/xml/VojXML.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"
 #include "script/interpreter/VojProg.h"

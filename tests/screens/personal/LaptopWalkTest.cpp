@@ -7,7 +7,7 @@
 
 #include "screens/house/FrmHouse.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 
 #include "core/settings/VojSysOp.h"

@@ -2,11 +2,11 @@
 // store, and the first-use guide.
 #include "PersonalFixture.h"
 
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmTree.h"

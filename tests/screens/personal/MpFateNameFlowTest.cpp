@@ -9,7 +9,7 @@
 #include "screens/personal/FrmMyGv.h"
 #include "screens/personal/FrmProgGv.h"
 #include "screens/personal/VojGvFindTask.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojSearchTexts.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

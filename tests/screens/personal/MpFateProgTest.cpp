@@ -3,7 +3,7 @@
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmMpFate.h"
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 #include "script/interpreter/VojProg.h"
 #include "screens/scripts/FrmProgList.h"
 #include "screens/scripts/VojProgListData.h"

@@ -2,8 +2,8 @@
 // four-pillar block of birth-data entry.
 #include "PersonalFixture.h"
 
-#include "screens/personal/FrmFG.h"
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG.h"
+#include "screens/chart/FrmFG4s.h"
 #include "screens/personal/FrmMyFGs.h"
 
 #include "calendar/stems/VojFateFunc.h"

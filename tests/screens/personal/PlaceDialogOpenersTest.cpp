@@ -5,7 +5,7 @@
 #include "PersonalFixture.h"
 
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"

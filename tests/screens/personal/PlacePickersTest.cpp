@@ -7,9 +7,9 @@
 
 #include "calendar/zone/FakeService.h"
 
-#include "screens/personal/FrmLL.h"
-#include "screens/personal/FrmTimeZone.h"
-#include "screens/personal/VojGeoLookup.h"
+#include "screens/chart/FrmLL.h"
+#include "screens/chart/FrmTimeZone.h"
+#include "screens/chart/VojGeoLookup.h"
 
 #include "calendar/zone/VojGeoServices.h"
 #include "calendar/zone/VojPlaceIndex.h"

@@ -4,7 +4,7 @@
 // English.
 #include "PersonalFixture.h"
 
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include "calendar/zone/VojPlaceIndex.h"
 #include "calendar/zone/VojTimeZone.h"

@@ -4,7 +4,7 @@
 // graphics, keyboard, frame and image modules, and every screen registered.
 // A test starts it before it creates the form and stops it after the form
 // is gone.
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 
 #include "shell/frames/VojFrameManager.h"
 #include "shell/main/FrmAgree.h"

@@ -4,7 +4,7 @@
 // chart, and the stored person is left as he was. A quick chart saved into
 // a group names the group as the group tree shows it.
 #include "screens/personal/FrmBir.h"
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/personal/ProgramScreens.h"
 

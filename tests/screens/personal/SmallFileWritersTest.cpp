@@ -8,7 +8,7 @@
 #include "controls/compass/VojCompass.h"
 #include "core/settings/VojSysOp.h"
 #include "screens/dictionary/VojWordHistory.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroups.h"
 #include "script/interpreter/VojProgCanvas.h"
 #include "script/interpreter/VojProgPaths.h"
 #include "shell/main/VojTextFile.h"

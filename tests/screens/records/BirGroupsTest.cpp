@@ -3,8 +3,8 @@
 // group (its records go to "all" and lose their tag lines).
 #include "RecordsFixture.h"
 
-#include "screens/records/VojBirGroupNames.h"
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroups.h"
 #include "screens/records/VojBirListModel.h"
 #include "support/ContrastWalk.h"
 #include "support/EnglishForms.h"

@@ -6,7 +6,7 @@
 #include "screens/records/FrmBirsDB.h"
 #include "screens/records/FrmGvDivinFront.h"
 #include "screens/records/VojBirsList.h"
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageBox.h"

@@ -3,7 +3,7 @@
 // person, and the picker frees itself.
 #include "RecordsFixture.h"
 
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 #include "screens/records/VojBirListModel.h"
 #include "screens/records/VojRecordsRegistry.h"
 

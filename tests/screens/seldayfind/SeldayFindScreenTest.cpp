@@ -4,7 +4,7 @@
 // page beside the results or under the drawer, the introduction over the
 // people tab and the compass as seat entry.
 #include "screens/personal/PersonalFixture.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojSearchTexts.h"
 #include "support/ContrastWalk.h"
 #include "support/TextFit.h"
 #include "support/EnglishForms.h"

@@ -1,4 +1,4 @@
-#include "screens/divination/VojChartOutput.h"
+#include "screens/chart/VojChartOutput.h"
 
 #include "screens/chart/FrmChartScreen.h"
 
@@ -12,6 +12,7 @@
 #include "core/settings/VojSettingsError.h"
 #include "core/soft/VojSoft.h"
 #include "foundation/graphics/VojScreenScale.h"
+#include "foundation/graphics/VojScreenScaleScope.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/widgets/AppWaitIndicator.h"
 
@@ -40,17 +41,20 @@ QImage ChartPicture(const TVojSoft &Soft, QWidget *Source, bool IsPage)
     if (!Source)
         return QImage();
     ShowWaitIndicator();
-    const float kept = ScreenScale();
     const TSideMargins &m = Soft.SysOp->SnapMpMarginScale;
+    // Lines and texts of a chart at print resolution.
     const float scale = IsPage ? 1.0f : 300.0f / 96.0f;
+    // A paper ratio gives the picture the paper's proportions.
     const QRect geometry = Source->geometry();
     const QSize paper = TChartScreenFrame::PaperPictureSize(Source->size(), Soft.SysOp->PaperScale);
     if (paper != Source->size())
         Source->resize(paper);
-    SetScreenScale(scale);
-    QImage picture = ScreenshotScale(*Source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
-    Source->setGeometry(geometry);
-    SetScreenScale(kept);
+    QImage picture;
+    {
+        const TScreenScaleScope printScale(scale);
+        picture = ScreenshotScale(*Source, scale, QMarginsF(m.Left, m.Top, m.Right, m.Bottom), 0xFFFFFFFF);
+        Source->setGeometry(geometry);
+    }
     HideWaitIndicator();
     return picture;
 }

@@ -1,4 +1,4 @@
-#include "screens/records/VojBirGroups.h"
+#include "screens/chart/VojBirGroups.h"
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "core/db/VojDBSoft.h"

@@ -1,4 +1,4 @@
-#include "screens/personal/VojGeoLookup.h"
+#include "screens/chart/VojGeoLookup.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "foundation/platform/VojConnectivity.h"

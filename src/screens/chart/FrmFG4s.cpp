@@ -1,6 +1,6 @@
-#include "screens/personal/FrmFG4s.h"
+#include "screens/chart/FrmFG4s.h"
 
-#include "screens/personal/FrmFG.h"
+#include "screens/chart/FrmFG.h"
 
 #include "calendar/date/VojDateFunc.h"
 #include "calendar/stems/VojFateFunc.h"

@@ -2,7 +2,7 @@
 // The reference-stem bar: chooses the stem ("太極點") the four-pillar
 // charts take as the reference of the ten gods instead of the day stem, or
 // "恢復" for none. Exactly one of its eleven buttons is pressed.
-#include "screens/personal/VojFloatBar.h"
+#include "screens/chart/VojFloatBar.h"
 
 #include "shell/frames/VojFrameTypes.h"
 

@@ -1,14 +1,16 @@
-#include "screens/personal/FrmTimeZone.h"
+#include "screens/chart/FrmTimeZone.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenLanguage.h"
 
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
 
 #include "calendar/zone/VojTimeZone.h"
 #include "calendar/zone/VojTimeZoneDic.h"
 #include "controls/toast/VojToast.h"
 #include "foundation/lang/VojLangWords.h"
+#include "foundation/platform/VojFolders.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,14 @@
 
 namespace {
 constexpr int IdRole = Qt::UserRole + 1;
+
+// Loads the zone dictionary from the delivered files when it is still empty.
+void EnsureZoneDictionary()
+{
+    if (ZoneDictionary && ZoneDictionary->IDList().isEmpty())
+        ZoneDictionary->Init(DataFolder() + QStringLiteral("TimeZone.id"),
+                             LangFolder() + LangFolderName() + QStringLiteral("/TimeZone.lng"));
+}
 } // namespace
 
 TTimeZoneFrame::TTimeZoneFrame(QWidget *AOwner)

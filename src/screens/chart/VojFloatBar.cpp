@@ -1,4 +1,4 @@
-#include "screens/personal/VojFloatBar.h"
+#include "screens/chart/VojFloatBar.h"
 
 #include "controls/style/VojContrastStyle.h"
 

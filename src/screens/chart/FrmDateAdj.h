@@ -2,7 +2,7 @@
 // The date-adjust bar: moves a date object by years, months, days and
 // double hours, sets it to now, and hands saving, restoring the original
 // moment and typing a date to its owner through events.
-#include "screens/personal/VojFloatBar.h"
+#include "screens/chart/VojFloatBar.h"
 
 #include "shell/frames/VojFrameTypes.h"
 

@@ -1,4 +1,4 @@
-#include "screens/personal/FrmBgTG.h"
+#include "screens/chart/FrmBgTG.h"
 
 #include "engines/fate/VojFate.h"
 #include "foundation/lang/AppLangStr.h"

@@ -1,11 +1,11 @@
-#include "screens/personal/VojScreensRegistry.h"
+#include "app/VojScreensRegistry.h"
 
 #include "screens/dictionary/VojDictionaryScreens.h"
 #include "screens/divination/FrmCMDJFind.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojCastFormsRegistry.h"
 #include "screens/house/VojHouseScreens.h"
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 #include "screens/personal/FrmMpFate.h"
 #include "screens/records/VojRecordsRegistry.h"
 #include "screens/selday/VojSeldayScreens.h"

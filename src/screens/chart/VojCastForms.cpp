@@ -1,4 +1,4 @@
-#include "screens/records/VojCastForms.h"
+#include "screens/chart/VojCastForms.h"
 
 #include "foundation/lang/VojLangWords.h"
 

@@ -1,10 +1,9 @@
-#include "screens/personal/FrmLL.h"
+#include "screens/chart/FrmLL.h"
 
 #include "controls/style/VojStyleManager.h"
 
-#include "screens/personal/FrmTimeZone.h"
-#include "screens/personal/VojGeoLookup.h"
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/FrmTimeZone.h"
+#include "screens/chart/VojGeoLookup.h"
 
 #include "shell/dialogs/VojDialogLayout.h"
 #include "shell/dialogs/VojSelectToolBars.h"

@@ -1,4 +1,4 @@
-#include "screens/personal/VojMotionSensors.h"
+#include "screens/chart/VojMotionSensors.h"
 
 #include <QSensor>
 

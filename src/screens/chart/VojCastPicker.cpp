@@ -1,4 +1,4 @@
-#include "screens/divination/VojCastPicker.h"
+#include "screens/chart/VojCastPicker.h"
 
 namespace {
 TPersonPicker &Picker()

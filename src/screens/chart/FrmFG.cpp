@@ -1,9 +1,8 @@
-#include "screens/personal/FrmFG.h"
+#include "screens/chart/FrmFG.h"
 
 #include "shell/dialogs/VojSelectToolBars.h"
+#include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/VojFrameBars.h"
-
-#include "screens/personal/VojPersonalHelpers.h"
 
 #include "calendar/stems/VojFateFunc.h"
 #include "foundation/lang/TermTable.h"

@@ -1,6 +1,7 @@
-#include "screens/personal/FrmDateAdj.h"
+#include "screens/chart/FrmDateAdj.h"
 
-#include "screens/personal/VojPersonalHelpers.h"
+#include "screens/chart/VojScreenToast.h"
+#include "screens/chart/VojScreenWidgets.h"
 
 #include "calendar/date/VojDate.h"
 #include "foundation/lang/AppLangStr.h"

@@ -1,4 +1,4 @@
-#include "screens/personal/VojRemindOverlay.h"
+#include "screens/chart/VojRemindOverlay.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "screens/records/VojBirGroupNames.h"
+#include "screens/chart/VojBirGroupNames.h"
 
 #include "controls/style/VojTreeViewHelper.h"
 #include "foundation/lang/AppLangStr.h"
