@@ -41,6 +41,18 @@ protected:
             Key(Qt::Key_Tab);
         return Target->hasFocus();
     }
+    // Escape, screen by screen, back to the main form.
+    void BackToMainForm(const QString &Where, QStringList &Faults)
+    {
+        for (int i = 0; i < 4 && TopFrame(); ++i) {
+            QWidget *front = TopFrame();
+            Key(Qt::Key_Escape);
+            WaitUntil([front] { return TopFrame() != front; }, 1000);
+        }
+        if (TopFrame())
+            Faults << Where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
+        CloseStrayWindows(Where, Faults);
+    }
     // Module's chart from its quick button; a natal chart asks for the
     // birth first, taken with Tab to OK and Return.
     QWidget *OpenChart(int Module)
@@ -228,14 +240,7 @@ TEST_F(KeyboardSettingsPagesTest, ChartOptionPagesWalkWithTheKeysAndKeepTheirCha
                 // then the chart.
                 if (TopFrame() == chart && OpenOptionPage(chart, module, where, faults))
                     CheckKeysOnScreenInFront(where, QStringLiteral("settings-pages/") + where, faults);
-                for (int i = 0; i < 4 && TopFrame(); ++i) {
-                    QWidget *front = TopFrame();
-                    Key(Qt::Key_Escape);
-                    WaitUntil([front] { return TopFrame() != front; }, 1000);
-                }
-                if (TopFrame())
-                    faults << where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
-                CloseStrayWindows(where, faults);
+                BackToMainForm(where, faults);
             }
         }
     }
@@ -284,14 +289,7 @@ TEST_F(KeyboardSettingsPagesTest, DateSelectionOptionPageOpensFromItsMenuWithThe
             } else {
                 faults << where + QStringLiteral(": Return on the options entry opened ") + Named(TopFrame());
             }
-            for (int i = 0; i < 4 && TopFrame(); ++i) {
-                QWidget *front = TopFrame();
-                Key(Qt::Key_Escape);
-                WaitUntil([front] { return TopFrame() != front; }, 1000);
-            }
-            if (TopFrame())
-                faults << where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
-            CloseStrayWindows(where, faults);
+            BackToMainForm(where, faults);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
