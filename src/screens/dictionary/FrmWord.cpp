@@ -183,6 +183,9 @@ void TWordFrame::ShowKangXi()
     const TSQLiteConnection *doc = CoreSoft && CoreSoft->VojDB ? CoreSoft->VojDB->VojWordDocDB() : nullptr;
     const bool open = doc && doc->Connected();
     WordTabControl->tabBar()->setVisible(open);
+    // The tab widget hands the focus to its bar; a hidden bar would still be
+    // offered as Tab's next stop, take nothing, and keep Tab off the rows.
+    WordTabControl->tabBar()->setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
     WordTabControl->setTabVisible(1, open);
     WordTabControl->setCurrentIndex(0);
     if (!open)

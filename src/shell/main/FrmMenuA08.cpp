@@ -1,6 +1,7 @@
 #include "shell/main/FrmMenuA08.h"
 
 #include "shell/dialogs/FrmMessageBox.h"
+#include "shell/dialogs/VojListReturn.h"
 #include "shell/frames/VojFrameTimer.h"
 #include "shell/frames/VojInterfaceStyle.h"
 #include "shell/html/FrmInputDate.h"
@@ -56,6 +57,7 @@ TMenuA08Frame::TMenuA08Frame(QWidget *AOwner)
     MenuListView->setIconSize(QSize(32, 32));
     DialogPanel->installEventFilter(this);
     connect(MenuListView, &QListWidget::itemClicked, this, &TMenuA08Frame::MenuListViewItemClick);
+    TakeRowOnReturn(MenuListView, [this](int Row) { MenuListViewItemClick(MenuListView->item(Row)); });
     connect(CancelButton, &QToolButton::clicked, this, &TMenuA08Frame::CancelButtonClick);
     BackButton = CancelButton;
     TranslateFrame();

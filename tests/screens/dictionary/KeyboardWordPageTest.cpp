@@ -37,13 +37,17 @@ class KeyboardWordPageTest : public KeyboardScreensTest
 {
 protected:
     // The generated dictionary and its Kangxi book in the data folder
-    // before the core object starts, as the program is delivered.
+    // before the core object starts, as the program is delivered; without
+    // the book when a case asks (an install that left it out).
+    bool WithBook = true;
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(DataFolder()));
         for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"}) {
             const QString target = DataFolder() + QLatin1String(name);
-            if (!QFile::exists(target))
+            if (!WithBook && QLatin1String(name) == QLatin1String("VojWordDoc.sqlite"))
+                QFile::remove(target);
+            else if (!QFile::exists(target))
                 ASSERT_TRUE(QFile::link(QStringLiteral(VOJ_WORD_DATA_DIR "/") + QLatin1String(name), target));
         }
         KeyboardScreensTest::SetUp();
@@ -53,7 +57,8 @@ protected:
         ShowForm(Size);
         ASSERT_TRUE(CoreSoft->VojWordDBDef());
         ASSERT_TRUE(CoreSoft->VojDB->VojWordDB() && CoreSoft->VojDB->VojWordDB()->Connected());
-        ASSERT_TRUE(CoreSoft->VojDB->VojWordDocDB() && CoreSoft->VojDB->VojWordDocDB()->Connected());
+        const auto *book = CoreSoft->VojDB->VojWordDocDB();
+        ASSERT_EQ(WithBook, book && book->Connected());
     }
     // The dictionary from its module row: the arrows, then Return.
     TWordListFrame *OpenDictionary()
@@ -151,9 +156,10 @@ protected:
         if (list->isVisible() || TopFrame() != Page)
             Faults << Where + QStringLiteral(": Escape on the open list did not close only the list");
     }
+    void WalkEveryStyleAndSize();
 };
 
-TEST_F(KeyboardWordPageTest, CharacterPageWalksWithTheKeysInOneLanguageAndWhole)
+void KeyboardWordPageTest::WalkEveryStyleAndSize()
 {
     QStringList faults;
     for (const QString &style : contrastwalk::DeliveredStyles) {
@@ -161,7 +167,10 @@ TEST_F(KeyboardWordPageTest, CharacterPageWalksWithTheKeysInOneLanguageAndWhole)
         ASSERT_TRUE(delivered.Loaded) << style.toStdString();
         for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
             ShowFormWithDictionary(size);
-            const QString where = QStringLiteral("%1-%2x%3").arg(style).arg(size.width()).arg(size.height());
+            const QString where = QStringLiteral("%1%2-%3x%4")
+                                      .arg(WithBook ? QString() : QStringLiteral("NoBook-"), style)
+                                      .arg(size.width())
+                                      .arg(size.height());
             TWordListFrame *dictionary = OpenDictionary();
             if (!dictionary) {
                 faults << where + QStringLiteral(": Return on the module row opened ") + Named(TopFrame());
@@ -186,6 +195,24 @@ TEST_F(KeyboardWordPageTest, CharacterPageWalksWithTheKeysInOneLanguageAndWhole)
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+TEST_F(KeyboardWordPageTest, CharacterPageWalksWithTheKeysInOneLanguageAndWhole)
+{
+    WalkEveryStyleAndSize();
+}
+
+// Without the book the page hides its tabs; the rows must still take the
+// keys.
+class KeyboardWordPageWithoutBookTest : public KeyboardWordPageTest
+{
+protected:
+    KeyboardWordPageWithoutBookTest() { WithBook = false; }
+};
+
+TEST_F(KeyboardWordPageWithoutBookTest, CharacterPageWalksWithTheKeysWithoutTheKangxiBook)
+{
+    WalkEveryStyleAndSize();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "screens/personal/FrmBir.h"
 #include "shell/dialogs/FrmMenu.h"
 #include "shell/dialogs/FrmMessageDlg.h"
+#include "shell/main/FrmMenuA08.h"
 #include "shell/main/VojModuleListView.h"
 #include "shell/settings/FrmSysOp.h"
 #include "shell/settings/VojOpMapping.h"
@@ -39,6 +40,18 @@ protected:
         for (int i = 0; i < 60 && !Target->hasFocus(); ++i)
             Key(Qt::Key_Tab);
         return Target->hasFocus();
+    }
+    // Escape, screen by screen, back to the main form.
+    void BackToMainForm(const QString &Where, QStringList &Faults)
+    {
+        for (int i = 0; i < 4 && TopFrame(); ++i) {
+            QWidget *front = TopFrame();
+            Key(Qt::Key_Escape);
+            WaitUntil([front] { return TopFrame() != front; }, 1000);
+        }
+        if (TopFrame())
+            Faults << Where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
+        CloseStrayWindows(Where, Faults);
     }
     // Module's chart from its quick button; a natal chart asks for the
     // birth first, taken with Tab to OK and Return.
@@ -227,15 +240,56 @@ TEST_F(KeyboardSettingsPagesTest, ChartOptionPagesWalkWithTheKeysAndKeepTheirCha
                 // then the chart.
                 if (TopFrame() == chart && OpenOptionPage(chart, module, where, faults))
                     CheckKeysOnScreenInFront(where, QStringLiteral("settings-pages/") + where, faults);
-                for (int i = 0; i < 4 && TopFrame(); ++i) {
-                    QWidget *front = TopFrame();
-                    Key(Qt::Key_Escape);
-                    WaitUntil([front] { return TopFrame() != front; }, 1000);
-                }
-                if (TopFrame())
-                    faults << where + QStringLiteral(": Escape did not bring the main form back: ") + Named(TopFrame());
-                CloseStrayWindows(where, faults);
+                BackToMainForm(where, faults);
             }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
+}
+
+// Date selection has no chart of its own to start from: its module row
+// (the arrows and Return) opens the module's menu, whose options entry is
+// taken with the arrows and Return.
+TEST_F(KeyboardSettingsPagesTest, DateSelectionOptionPageOpensFromItsMenuWithTheKeys)
+{
+    QStringList faults;
+    for (const QString &style : contrastwalk::DeliveredStyles) {
+        const contrastwalk::TDeliveredStyle delivered(style);
+        ASSERT_TRUE(delivered.Loaded) << style.toStdString();
+        for (const QSize size : {QSize(800, 600), QSize(1366, 768)}) {
+            ShowForm(size);
+            const QString where = QStringLiteral("%1-%2x%3-module4").arg(style).arg(size.width()).arg(size.height());
+            TModuleListView *modules = form->SoftListView;
+            modules->setFocus();
+            modules->setCurrentRow(0);
+            for (int i = 0; i < modules->count() && modules->Tag(modules->currentRow()) != 4; ++i)
+                Key(Qt::Key_Down);
+            Key(Qt::Key_Return);
+            WaitUntil([] { return qobject_cast<TMenuA08Frame *>(TopFrame()) != nullptr; }, 1500);
+            auto *menu = qobject_cast<TMenuA08Frame *>(TopFrame());
+            if (!menu) {
+                faults << where + QStringLiteral(": Return on the module row opened ") + Named(TopFrame());
+                CloseStrayWindows(where, faults);
+                continue;
+            }
+            QListWidget *entries = menu->MenuListView;
+            const QString options = Translate(QStringLiteral("MenuSysOp"));
+            if (!TabTo(entries))
+                faults << where + QStringLiteral(": Tab does not reach the menu's entries");
+            for (int i = 0;
+                 i < entries->count() && !(entries->currentItem() && entries->currentItem()->text() == options); ++i)
+                Key(Qt::Key_Down);
+            if (!entries->currentItem() || entries->currentItem()->text() != options)
+                faults << where + QStringLiteral(": the arrows do not reach ") + options;
+            Key(Qt::Key_Return);
+            WaitUntil([] { return qobject_cast<TSysOpFrame *>(TopFrame()) != nullptr; }, 1500);
+            if (auto *page = qobject_cast<TSysOpFrame *>(TopFrame())) {
+                CheckWords(page, where, faults);
+                ChangeWithKeys(page, 4, where, faults);
+            } else {
+                faults << where + QStringLiteral(": Return on the options entry opened ") + Named(TopFrame());
+            }
+            BackToMainForm(where, faults);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << englishforms::Lines(faults);
