@@ -28,7 +28,7 @@ TDivin3Frame::TDivin3Frame(QWidget *AOwner) : QWidget(AOwner)
         auto *button = new QPushButton(QString::fromUtf8(Divin3ButtonTexts[i]), this);
         button->setObjectName(QStringLiteral("GetDivin3Button%1").arg(i + 1));
         button->setGeometry(5, 5 + i * 44, 120, 38);
-        button->setFocusPolicy(Qt::NoFocus);
+        SetKeyboardButton(button);
         connect(button, &QPushButton::clicked, this, [this, i] { GetDivin3AutoButtonClick(i); });
         GetDivin3Button[size_t(i)] = button;
         QLineEdit *edit = new TKeyboardLineEdit(this);
@@ -46,7 +46,7 @@ TDivin3Frame::TDivin3Frame(QWidget *AOwner) : QWidget(AOwner)
     GetDivin3AutoButton->setObjectName(QStringLiteral("GetDivin3AutoButton"));
     GetDivin3AutoButton->setGeometry(5, 138, 310, 24);
     GetDivin3AutoButton->setMinimumHeight(24);
-    GetDivin3AutoButton->setFocusPolicy(Qt::NoFocus);
+    SetKeyboardButton(GetDivin3AutoButton);
     connect(GetDivin3AutoButton, &QPushButton::clicked, this, [this] { GetDivin3AutoButtonClick(3); });
     ShakeRectangle = new QWidget(this);
     ShakeRectangle->setObjectName(QStringLiteral("ShakeRectangle"));

@@ -1,5 +1,6 @@
 #include "screens/divination/FrmDivin6.h"
 
+#include "screens/divination/VojKeyboardEdit.h"
 #include "screens/divination/VojPageColors.h"
 #include "screens/divination/VojShakeInput.h"
 
@@ -47,7 +48,7 @@ TDivin6Frame::TDivin6Frame(QWidget *AOwner) : QWidget(AOwner)
         QPushButton *button = new QPushButton(QString::fromUtf8(Divin6ButtonTexts[row]), this);
         button->setObjectName(QStringLiteral("GetDivin6Button%1").arg(row + 1));
         button->setGeometry(5, Divin6RowY(row), 110, 36);
-        button->setFocusPolicy(Qt::NoFocus);
+        SetKeyboardButton(button);
         connect(button, &QPushButton::clicked, this, [this, row] { GetDivin6AutoButtonClick(row); });
         GetDivin6Button[size_t(row)] = button;
 
@@ -66,7 +67,7 @@ TDivin6Frame::TDivin6Frame(QWidget *AOwner) : QWidget(AOwner)
             coin->setObjectName(QStringLiteral("GetDivin6SB%1%2").arg(row + 1).arg(kind));
             coin->setProperty("Tag", row * 10 + kind);
             coin->setCheckable(true);
-            coin->setFocusPolicy(Qt::NoFocus);
+            SetKeyboardButton(coin);
             coin->setGeometry(kind * 49, Divin6RowY(row), 46, 36);
             coin->setIconSize(QSize(32, 32));
             SBGroup[size_t(row)]->addButton(coin, kind);
@@ -78,7 +79,7 @@ TDivin6Frame::TDivin6Frame(QWidget *AOwner) : QWidget(AOwner)
     GetDivin6AutoButton = new QPushButton(QStringLiteral("自動六爻全取"), this);
     GetDivin6AutoButton->setObjectName(QStringLiteral("GetDivin6AutoButton"));
     GetDivin6AutoButton->setGeometry(5, 252, 310, 34);
-    GetDivin6AutoButton->setFocusPolicy(Qt::NoFocus);
+    SetKeyboardButton(GetDivin6AutoButton);
     connect(GetDivin6AutoButton, &QPushButton::clicked, this, [this] { GetDivin6AutoButtonClick(6); });
     ShakeRectangle = new QWidget(this);
     ShakeRectangle->setObjectName(QStringLiteral("ShakeRectangle"));

@@ -2,6 +2,7 @@
 
 #include "screens/divination/FrmUserCMDJs.h"
 #include "screens/divination/FrmUserRens.h"
+#include "screens/divination/VojKeyboardEdit.h"
 #include "screens/divination/VojDivinModules.h"
 
 #include "shell/html/FrmDates.h"
@@ -48,7 +49,7 @@ QToolButton *NewSegment(QWidget *Parent, const QString &Name, const QString &Tex
     button->setObjectName(Name);
     button->setText(Text);
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    SetKeyboardButton(button);
     button->setGeometry(Geometry);
     Group->addButton(button);
     return button;

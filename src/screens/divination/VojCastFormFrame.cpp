@@ -35,7 +35,7 @@ TCastFormFrame::TCastFormFrame(const QString &Name, float Height, QWidget *AOwne
     // A tap leaves the focus in the field being typed; Tab still reaches
     // the tool bar, so the keyboard can confirm the cast, not only cancel it.
     for (QToolButton *button : {OkButton, CancelButton, TimeZoneButton})
-        button->setFocusPolicy(Qt::TabFocus);
+        SetKeyboardButton(button);
     ScaledLayout = new QWidget(DialogPanel);
     ScaledLayout->setObjectName(QStringLiteral("ScaledLayout"));
     PageColumn = new QVBoxLayout(ScaledLayout);
@@ -50,7 +50,7 @@ TCastFormFrame::TCastFormFrame(const QString &Name, float Height, QWidget *AOwne
     ItemEdit->setPlaceholderText(QStringLiteral("輸入事由"));
     MemoButton = new QPushButton(QStringLiteral("備註"), DataLayout);
     MemoButton->setObjectName(QStringLiteral("MemoButton"));
-    MemoButton->setFocusPolicy(Qt::TabFocus);
+    SetKeyboardButton(MemoButton);
     StackFramePanel(DialogPanel, TopToolBar, ScaledLayout);
     BackButton = CancelButton;
     connect(OkButton, &QToolButton::clicked, this, &TCastFormFrame::OkButtonClick);

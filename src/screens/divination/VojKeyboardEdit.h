@@ -12,3 +12,9 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *Event) override;
 };
+
+class QAbstractButton;
+
+// A button of the cast forms and input pages: Tab reaches it and Space or
+// Return presses it, while a tap leaves the focus in the field being typed.
+void SetKeyboardButton(QAbstractButton *Button);

@@ -5,9 +5,11 @@
 // birth entry under it stays open, in front again.
 #include "KeyboardScreens.h"
 
+#include "screens/divination/FrmDivin6.h"
 #include "screens/divination/FrmEditDivin.h"
 #include "screens/divination/FrmMpDivin.h"
 #include "screens/divination/VojDivinModules.h"
+#include "screens/divination/VojPageColors.h"
 #include "screens/personal/FrmBir.h"
 #include "screens/chart/FrmLL.h"
 #include "screens/scripts/FrmProgList.h"
@@ -38,6 +40,7 @@ using keyscreens::Within;
 class KeyboardSecondLevelTest : public KeyboardScreensTest
 {
 protected:
+    void TossSixLinesWithKeys(QWidget *Edit, const QString &Where, QStringList &Faults);
     // The birth entry a module's quick screen opens by itself, reached with
     // Space on the module's quick button, or null.
     TBirFrame *OpenBirthEntryWithKeys()
@@ -185,6 +188,27 @@ TEST_F(KeyboardSecondLevelTest, ThePlaceListIsWalkedWithTheArrows)
 // itself, its first way taken with Return. The editor comes in front whole
 // and in English, Tab goes round it and stays on it, Escape closes only the
 // editor, and Return on OK takes the cast back to the chart screen.
+// The six lines of a new cast, tossed with the keys: Tab to "Toss all six
+// lines", Space: every line is then chosen (its coin, or its list marked).
+void KeyboardSecondLevelTest::TossSixLinesWithKeys(QWidget *Edit, const QString &Where, QStringList &Faults)
+{
+    auto *page = Edit->findChild<TDivin6Frame *>();
+    ASSERT_TRUE(page) << Where.toStdString() << ": no six-line page";
+    ASSERT_TRUE(TabTo(page->GetDivin6Button[0])) << Where.toStdString() << ": Tab never reaches the first toss";
+    ASSERT_TRUE(TabTo(page->GetDivin6AutoButton)) << Where.toStdString() << ": Tab never reaches the toss of all";
+    Key(Qt::Key_Space);
+    testpics::Save(form.get(), QStringLiteral("second/") + Where + QStringLiteral("-tossed"));
+    const QColor changed = QColor::fromRgba(ChangedValueColor);
+    for (int row = 0; row < 6; ++row) {
+        bool chosen = !page->UseButtons() &&
+                      page->GetDivin6CB[size_t(row)]->itemData(0, Qt::ForegroundRole).value<QColor>() == changed;
+        for (const QToolButton *coin : page->GetDivin6SB[size_t(row)])
+            chosen = chosen || (page->UseButtons() && TDivin6Frame::ButtonImage(coin) >= 8);
+        if (!chosen)
+            Faults << Where + QStringLiteral(": line %1 not tossed by Space").arg(row + 1);
+    }
+}
+
 TEST_F(KeyboardSecondLevelTest, TheNewCastEditorIsWalkedConfirmedAndClosedWithTheKeys)
 {
     QStringList faults;
@@ -233,6 +257,8 @@ TEST_F(KeyboardSecondLevelTest, TheNewCastEditorIsWalkedConfirmedAndClosedWithTh
                 << where.toStdString() << ": Return on the casting button";
             edit = openEditor();
             ASSERT_TRUE(edit) << where.toStdString() << ": the editor did not open again";
+            if (module == ModDivin)
+                TossSixLinesWithKeys(edit, where, faults);
             ASSERT_TRUE(TabTo(edit->OkButton)) << where.toStdString();
             Key(Qt::Key_Return);
             WaitUntil([edit] { return TopFrame() != edit; }, 1000);
