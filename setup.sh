@@ -81,32 +81,19 @@ case "${1:-}" in
       -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF
     cmake --build build/test -j "$(jobs)"
     # No source compiles only inside its unity batch (docs/ARCHITECTURE.md,
-    # Build): the default configuration has none. The check compiles while
-    # the test programs mostly wait (web pages, timers, child processes), so
-    # it runs beside them; its report follows theirs, and either failing
-    # fails the run.
-    python3 tools/include-check.py build/test -j "$(jobs)" >build/test/include-check.log 2>&1 &
-    include_check=$!
+    # Build): the default configuration has none.
+    python3 tools/include-check.py build/test -j "$(jobs)"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    tested=0
-    ctest --test-dir build/test --output-on-failure -j "$(test_jobs)" || tested=$?
+    ctest --test-dir build/test --output-on-failure -j "$(test_jobs)"
     # The tests that mean a day, once more with the system's clock on a far
     # day in another zone (the night daylight saving ends there): the
     # program's clock stays fixed in every test, so a test that reads the
     # system's clock past it fails here on every machine.
     # (libfaketime is preloaded ahead of the sanitizer's runtime.)
-    if [ "$tested" -eq 0 ]; then
-      ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" TZ=America/New_York \
-        faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(test_jobs)" -L clock ||
-        tested=$?
-    fi
-    checked=0
-    wait "$include_check" || checked=$?
-    cat build/test/include-check.log
-    [ "$checked" -eq 0 ] || exit "$checked"
-    exit "$tested"
+    ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" TZ=America/New_York \
+      faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(test_jobs)" -L clock
     ;;
   *)
     echo "usage: $0 run|test" >&2
