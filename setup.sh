@@ -74,7 +74,9 @@ case "${1:-}" in
     # The test build is the sanitizer build: unity batches instead of
     # precompiled headers, and line tables only (all a sanitizer report needs)
     # keep it within CI's time on two cores (docs/ARCHITECTURE.md, Build).
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=ON \
+    # The benchmarks are measured in a release build, so this one leaves
+    # them out.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOJ_SANITIZE=ON -DVOJ_BUILD_BENCH=OFF \
       -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVOJ_UNITY_LIBS=ON -DVOJ_UNITY_TESTS=ON \
       -DVOJ_LIBRARY_PCH=OFF -DVOJ_TEST_PCH=OFF
     cmake --build build/test -j "$(jobs)"

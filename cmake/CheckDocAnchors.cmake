@@ -11,7 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 #   folder index ("| [`src/...`](") and a link from its README.md to its
 #   heading in docs/DECISIONS.md;
 # - every row of the map's behaviour index names a file that exists and a
-#   function that file holds, in its second and third columns and in each
+#   function that file defines, in its second and third columns and in each
 #   "`function` in `file`" of its fourth.
 
 # The anchors of the headings of a Markdown file, into the variable Out.
@@ -30,8 +30,15 @@ function(doc_anchors File Out)
 endfunction()
 
 # Appends to the variable Faults when File (relative to ROOT) is missing or
-# holds no function Name: its last part followed by "(", each qualifier
-# ("TClass::" or "Space::") as a word of the file.
+# does not define the function Name. A definition starts a line (after its
+# indent, and after a return type or specifiers on the same line, if any)
+# with the name, qualified or not by the end of Name's qualifiers, then its
+# parameters (over as many lines as they take) and then a body: "{", or ":"
+# for a constructor's initializers, after any "const", "noexcept",
+# "override" or "-> type". So a call, even one alone on its line, does not
+# count, and neither does a declaration. Each qualifier ("TClass::" or
+# "Space::") must also be a word of the file, for a member defined in its
+# class or a function in its namespace.
 function(doc_check_function File Name Row Faults)
   set(faults ${${Faults}})
   if(NOT EXISTS "${ROOT}/${File}" OR IS_DIRECTORY "${ROOT}/${File}")
@@ -41,8 +48,16 @@ function(doc_check_function File Name Row Faults)
     set(text "\n${text}")
     string(REPLACE "::" ";" parts "${Name}")
     list(POP_BACK parts last)
-    if(NOT text MATCHES "[^A-Za-z0-9_]${last}[ \t]*\\(")
-      list(APPEND faults "behaviour \"${Row}\": ${File} holds no function ${Name}")
+    # ((A::)?B::)? before the name, for A::B::name.
+    set(qualifiers "")
+    foreach(part IN LISTS parts)
+      set(qualifiers "(${part}::${qualifiers})?")
+    endforeach()
+    set(start "\n[ \t]*([][A-Za-z_][][A-Za-z0-9_:<>,*& \t]*[ \t*&])?")
+    set(parameters "\\(([^;{}]|\\{\\})*\\)")
+    set(after "[ \t\n]*([A-Za-z_][A-Za-z0-9_]*[ \t\n]*)*(->[^;{}]*)?(\\{|:[^:])")
+    if(NOT text MATCHES "${start}${qualifiers}${last}[ \t]*${parameters}${after}")
+      list(APPEND faults "behaviour \"${Row}\": ${File} defines no function ${Name}")
     endif()
     foreach(part IN LISTS parts)
       if(NOT text MATCHES "[^A-Za-z0-9_]${part}[^A-Za-z0-9_]")
@@ -159,4 +174,4 @@ if(faults)
   message(FATAL_ERROR "${DOC}, folders and behaviours:\n  ${text}")
 endif()
 list(LENGTH folders folder_count)
-message(STATUS "${folder_count} source folders with notes and index rows; ${count} behaviours, every file and function there")
+message(STATUS "${folder_count} source folders with notes and index rows; ${count} behaviours, every file there and defining its function")

@@ -49,7 +49,25 @@ TSysOpValue WholeOf(const TRow &Row, TSysOp &Op)
     return value;
 }
 
-// Adds the keys of row R; returns the rows it used (2 for an interleaved pair).
+// Takes the keys of a run of interleaved rows in the order the walk of the
+// option rows visits them.
+struct TRunKeys
+{
+    std::vector<TSysOpKey> &Keys;
+
+    template <class T>
+    void Data(const QString &Name, T &Value)
+    {
+        Keys.push_back({Name, ValueOf(&Value)});
+    }
+    template <class T>
+    void Array(const QString &Name, std::span<T> Values, int)
+    {
+        Keys.push_back({Name, ValueOf(Values)});
+    }
+};
+
+// Adds the keys of row R; returns the rows it used (all of an interleaved run).
 std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows, std::size_t R, TSysOp &Op)
 {
     const TRow &row = Rows[R];
@@ -64,13 +82,10 @@ std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows,
         for (int i = 0; i < row.Elements(); ++i)
             Keys.push_back({OptionElementName(row, i), ElementOf(row, Op, i)});
         return 1;
-    case TOptionForm::Interleaved:
-        Q_ASSERT(R + 1 < Rows.size() && Rows[R + 1].Form == TOptionForm::Interleaved);
-        for (int i = 0; i < row.Elements(); ++i) {
-            Keys.push_back({OptionElementName(row, i), ElementOf(row, Op, i)});
-            Keys.push_back({OptionElementName(Rows[R + 1], i), ElementOf(Rows[R + 1], Op, i)});
-        }
-        return 2;
+    case TOptionForm::Interleaved: {
+        TRunKeys run{Keys};
+        return VisitInterleavedRows(run, Op, Rows.subspan(R));
+    }
     default: Keys.push_back({QLatin1StringView(row.Key), WholeOf(row, Op)}); return 1;
     }
 }
@@ -79,7 +94,12 @@ std::size_t AddRowKeys(std::vector<TSysOpKey> &Keys, std::span<const TRow> Rows,
 
 std::vector<TSysOpKey> SysOpKeys(TSysOp &Op)
 {
-    const std::span<const TRow> rows = TSysOp::Fields();
+    return SysOpKeys(Op, TSysOp::Fields());
+}
+
+std::vector<TSysOpKey> SysOpKeys(TSysOp &Op, std::span<const TOptionField<TSysOp>> Rows)
+{
+    const std::span<const TRow> rows = Rows;
     std::vector<TSysOpKey> keys;
     keys.reserve(160);
     for (std::size_t r = 0; r < rows.size();) {

@@ -4,6 +4,7 @@
 // option rows (TSysOp::Fields), with the password and the mark picture,
 // which have no row, in their places.
 #include "foundation/graphics/VojCanvasTypes.h"
+#include "foundation/options/VojOptionFields.h"
 
 #include <QString>
 
@@ -38,3 +39,5 @@ struct TSysOpKey
 };
 
 std::vector<TSysOpKey> SysOpKeys(TSysOp &Op);
+// The same for a table of rows other than the settings file's own.
+std::vector<TSysOpKey> SysOpKeys(TSysOp &Op, std::span<const TOptionField<TSysOp>> Rows);

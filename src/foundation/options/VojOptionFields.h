@@ -382,8 +382,10 @@ bool SetOptionByKey(C &Op, std::span<const TOptionField<C>> Rows, QStringView Ke
 
 // The run of Interleaved rows that opens Rows, row by row: Key0 of each,
 // then Key1 of each, ... (the rows of a run have the same number of rows).
+// Returns the number of rows in the run. The options file and the settings
+// file both walk a run this way.
 template <class IO, class C, class O>
-void VisitInterleavedRows(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
+std::size_t VisitInterleavedRows(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
 {
     std::size_t run = 0;
     while (run < Rows.size() && Rows[run].Form == TOptionForm::Interleaved)
@@ -399,6 +401,7 @@ void VisitInterleavedRows(IO &io, O &Op, std::span<const TOptionField<C>> Rows)
                          Values.subspan(std::size_t(i * row.Cols), std::size_t(row.Cols)), row.First);
             });
         }
+    return run;
 }
 
 namespace OptionFieldsDetail {

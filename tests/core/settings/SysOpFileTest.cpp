@@ -3,12 +3,18 @@
 #include "calendar/zone/VojTimeZone.h"
 #include "core/settings/VojSettingsError.h"
 #include "core/settings/VojSysOp.h"
+#include "core/settings/VojSysOpKeys.h"
 #include "foundation/graphics/VojBitmapHelper.h"
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/TermTable.h"
 #include "foundation/xml/VojXML.h"
 
 #include <QLocale>
+
+#include <span>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -587,6 +593,74 @@ TEST_F(SysOpFile, SectionsMapToSixFiles)
     back.OpLoad(false);
     EXPECT_EQ(back.MpOpSectName, "六") << "section 6 shares the file of section 0";
     EXPECT_EQ(back.MpOpSectSrn, 6);
+}
+
+// The settings file walks a run of interleaved rows as the options file
+// does: element 0 of every row of the run, then element 1 of each, and so
+// on, however many rows the run has, each key bound to its own element.
+TEST(SysOpKeys, AnInterleavedRunOfAnyLengthIsReadWhole)
+{
+    using R = TOptionRows<TSysOp>;
+    constexpr auto in = TOptionForm::Interleaved;
+    static constexpr TOptionField<TSysOp> threeThenPlain[] = {
+        R::Row<&TSysOp::MpAddress>("MpAddress").In(in),
+        R::Row<&TSysOp::WordFindFive>("WordFindFive").In(in),
+        R::Row<&TSysOp::WordIWordFindFive>("WordIWordFindFive").In(in),
+        R::Row<&TSysOp::FindYearDays>("FindYearDays"),
+    };
+    static constexpr TOptionField<TSysOp> fourToTheEnd[] = {
+        R::Row<&TSysOp::MpAddress>("MpAddress").In(in),
+        R::Row<&TSysOp::WordFindFive>("WordFindFive").In(in),
+        R::Row<&TSysOp::WordIWordFindFive>("WordIWordFindFive").In(in),
+        R::Row<&TSysOp::WordYWordFindFive>("WordYWordFindFive").In(in),
+    };
+    const struct
+    {
+        std::span<const TOptionField<TSysOp>> Rows;
+        std::size_t Run;
+    } cases[] = {{threeThenPlain, 3}, {fourToTheEnd, 4}};
+
+    TSysOp op;
+    const auto element = [&](int Row, int I) -> const void * {
+        switch (Row) {
+        case 0: return &op.MpAddress[I];
+        case 1: return &op.WordFindFive[I];
+        case 2: return &op.WordIWordFindFive[I];
+        default: return &op.WordYWordFindFive[I];
+        }
+    };
+    const auto target = [](const TSysOpValue &V) {
+        return std::visit(
+            [](const auto &Field) -> const void * {
+                if constexpr (std::is_pointer_v<std::decay_t<decltype(Field)>>)
+                    return Field;
+                else
+                    return nullptr;
+            },
+            V);
+    };
+    for (const auto &c : cases) {
+        QStringList expected;
+        std::vector<const void *> fields;
+        for (int i = 0; i < 5; ++i)
+            for (std::size_t r = 0; r < c.Run; ++r) {
+                expected << QLatin1StringView(c.Rows[r].Key) + QString::number(i);
+                fields.push_back(element(int(r), i));
+            }
+        if (c.Rows.size() > c.Run) {
+            expected << QStringLiteral("FindYearDays");
+            fields.push_back(&op.FindYearDays);
+        }
+
+        const std::vector<TSysOpKey> keys = SysOpKeys(op, c.Rows);
+        QStringList names;
+        for (const TSysOpKey &key : keys)
+            names << key.Name;
+        EXPECT_EQ(names, expected) << "a run of " << c.Run;
+        ASSERT_EQ(keys.size(), fields.size());
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            EXPECT_EQ(target(keys[k].Value), fields[k]) << names[int(k)].toStdString();
+    }
 }
 
 } // namespace
