@@ -91,8 +91,12 @@ case "${1:-}" in
     # day in another zone (the night daylight saving ends there): the
     # program's clock stays fixed in every test, so a test that reads the
     # system's clock past it fails here on every machine.
-    # (libfaketime is preloaded ahead of the sanitizer's runtime.)
+    # (libfaketime is preloaded ahead of the sanitizer's runtime.) The walks
+    # that draw the screens in every style, size and language and press
+    # their keys mean no day, and are a third of these programs' time: this
+    # pass leaves them out (the suite above ran them).
     ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" TZ=America/New_York \
+      GTEST_FILTER='-Keyboard*:*Walk*:MainFormEnglishTest.*:EnglishFormsTest.*:*BothDeliveredStyles*:*BothStyles*' \
       faketime -f '@2031-11-02 23:45:00' ctest --test-dir build/test --output-on-failure -j "$(test_jobs)" -L clock
     ;;
   *)

@@ -188,6 +188,7 @@ class Headers:
         self.functions = []  # the free functions and macros of a project header
         self.lines = []
         self.system = set()  # every name that some library header holds
+        self.types = set()  # every class and alias that some project file defines
         self.carried = {}
 
     def id(self, path):
@@ -203,6 +204,8 @@ class Headers:
             project = is_project(path, self.root, self.build)
             classes, functions, values = outer_names(text)
             self.defines.append(classes)
+            if project:
+                self.types |= classes
             # A source's own calls and member initialisers look like
             # declarations here; what a header declares is what others use.
             # Its constants, enumerators and aliases at namespace level are
@@ -220,7 +223,9 @@ class Headers:
         return "\n".join(self.lines[self.id(path)])
 
     def carriers(self, header, name):
-        """The project's own names declared beside Name in Header."""
+        """The project's own names declared beside Name in Header: members,
+        variables and functions, not classes (naming a class whose
+        constructor takes a pointer to Name dereferences nothing)."""
         key = (header, name)
         if key not in self.carried:
             word = re.compile(r"\b" + re.escape(name) + r"\b")
@@ -228,7 +233,7 @@ class Headers:
             for line in self.lines[header]:
                 if word.search(line):
                     names.update(IDENT.findall(line))
-            self.carried[key] = names - self.system - {name}
+            self.carried[key] = names - self.system - self.types - {name}
         return self.carried[key]
 
 
@@ -397,11 +402,13 @@ def main():
         wanted = closures.keys()
 
         headers = Headers(root, build)
-        # The library headers first, so that a carrier is never a library name.
-        for key in wanted:
-            for path in closures[key]:
-                if not is_project(path, root, build):
-                    headers.id(path)
+        # The library headers first, so that a carrier is never a library
+        # name, then the project's, so that it is never a class.
+        for library in (True, False):
+            for key in wanted:
+                for path in closures[key]:
+                    if is_project(path, root, build) != library:
+                        headers.id(path)
         picked = []
         for entry, sources, i in later:
             source = sources[i]

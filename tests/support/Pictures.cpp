@@ -35,6 +35,10 @@ QString Save(const QPixmap &Picture, const QString &Name)
 QString Save(QWidget *Widget, const QString &Name)
 {
     QCoreApplication::processEvents();
+    // A grab paints the whole widget again: hundreds of walk steps would
+    // pay for pictures that nobody keeps.
+    if (Folder().isEmpty())
+        return {};
     return Save(Widget->grab(), Name);
 }
 

@@ -23,7 +23,16 @@ enum SharedColour { SharedRed, SharedGreen };
 }
 """
 
-FIRST = '#include "shared.h"\nint tree::SharedFunction(int x) { return x; }\n' \
+# A class that hands out a pointer to one it only declares ahead.
+HOLDER = """#pragma once
+namespace tree {
+class Zone;
+class Holder { public: explicit Holder(Zone *Z) : Z_(Z) {} Zone *TheZone() const { return Z_; } private: Zone *Z_; };
+}
+"""
+ZONE = "#pragma once\nnamespace tree { class Zone { public: int Bias() const { return 2; } }; }\n"
+
+FIRST = '#include "shared.h"\n#include "zone.h"\nint tree::SharedFunction(int x) { return x; }\n' \
         "namespace { constexpr int FirstOwnLimit = 4; }\nint FirstUse() { return FirstOwnLimit; }\n"
 
 # name -> (source text, compiles alone)
@@ -35,6 +44,9 @@ LATER = {
     "uses_enumerator.cpp": ("using namespace tree;\nint E() { return SharedGreen; }\n", False),
     "uses_alias.cpp": ("using namespace tree;\nint F() { SharedList l = {1, 2, 3}; return l[0]; }\n", False),
     "uses_earlier_constant.cpp": ("int G() { return FirstOwnLimit; }\n", False),
+    "dereferences_a_class_declared_ahead.cpp": (
+        '#include "holder.h"\nint J(const tree::Holder &h) { return h.TheZone()->Bias(); }\n', False),
+    "passes_a_pointer_on.cpp": ('#include "holder.h"\nint K() { tree::Holder h(nullptr); return 1; }\n', True),
     "includes_its_own.cpp": ('#include "shared.h"\nint H() { return tree::SharedLimit + tree::SharedRed; }\n',
                              True),
     "names_nothing_shared.cpp": ("int I() { int SharedLimitLocal = 2; return SharedLimitLocal; }\n", True),
@@ -48,7 +60,7 @@ def main():
         unity_dir = os.path.join(build, "lib", "Unity")
         os.makedirs(os.path.join(root, "src"))
         os.makedirs(unity_dir)
-        files = {"shared.h": HEADER, "first.cpp": FIRST, **{n: t for n, (t, _) in LATER.items()}}
+        files = {"shared.h": HEADER, "holder.h": HOLDER, "zone.h": ZONE, "first.cpp": FIRST, **{n: t for n, (t, _) in LATER.items()}}
         for name, text in files.items():
             with open(os.path.join(root, "src", name), "w", encoding="utf-8") as f:
                 f.write(text)
