@@ -7,7 +7,13 @@ they would meet in one translation unit.
   tools/unity-clashes.py --skip FILE... the files of one target that must be
                                         compiled on their own: all but the
                                         first file of every clash (the build
-                                        calls this at configure time)"""
+                                        calls this at configure time)
+  tools/unity-clashes.py --shadows BUILD_DIR [SOURCE_TREE]
+                                        the sources of a built unity build
+                                        that take a name through
+                                        "using namespace" which an earlier
+                                        source of their batch defines at file
+                                        scope (CTest runs this)"""
 import re
 import sys
 from collections import defaultdict
@@ -107,6 +113,62 @@ def global_function(head, globals_):
         globals_.add(words[-1])
 
 
+def top_level_names(body):
+    """What a namespace's Body declares at its own level."""
+    names, depth, start = set(), 0, 0
+    for m in re.finditer(r'[{};]', body):
+        ch, head = m.group(), ' '.join(body[start:m.start()].split())
+        start = m.end()
+        if ch == '{':
+            if depth == 0 and head and not head.startswith(('namespace', 'extern')):
+                record(head, names)
+            depth += 1
+        elif ch == '}':
+            depth -= 1
+        elif depth == 0 and head:
+            record(head, names)
+    return names
+
+
+def namespace_members(files):
+    """Name of a namespace -> every name that one of Files declares in it."""
+    members = defaultdict(set)
+    for f in files:
+        text = re.sub(r'^\s*#[^\n]*', '', strip(f.read_text(encoding='utf-8', errors='replace')), flags=re.M)
+        for m in re.finditer(r'\bnamespace\s+([\w:]+)\s*\{', text):
+            depth, end = 0, len(text)
+            for i in range(m.end() - 1, len(text)):
+                depth += {'{': 1, '}': -1}.get(text[i], 0)
+                if depth == 0:
+                    end = i
+                    break
+            members[m.group(1).split('::')[-1]] |= top_level_names(text[m.end():end])
+    return members
+
+
+def shadow_list(build, root=ROOT):
+    """In a batch, a file-scope name of an earlier source hides the name that
+    a later source means to take from a namespace it uses: the unqualified
+    name finds the batch-mate's instead, and the batch compiles to something
+    else than the source alone, without a word."""
+    members = namespace_members([p for d in ('src', 'tests', 'app') for p in (Path(root) / d).rglob('*')
+                                 if p.suffix in ('.h', '.cpp')])
+    found = 0
+    for unity in sorted(Path(build).rglob('Unity/unity_*.cxx')):
+        earlier = set()
+        for source in re.findall(r'#include "([^"]+)"', unity.read_text(encoding='utf-8')):
+            text = strip(Path(source).read_text(encoding='utf-8', errors='replace'))
+            words = set(re.findall(r'[A-Za-z_]\w*', text))
+            for used in set(re.findall(r'\busing\s+namespace\s+([\w:]+)\s*;', text)):
+                hidden = earlier & words & members.get(used.split('::')[-1], set())
+                if hidden:
+                    found += 1
+                    print(f'{source}: "using namespace {used}" meets an earlier source\'s '
+                          f'{", ".join(sorted(hidden))} in {unity.name}')
+            earlier |= file_scope_names(Path(source))
+    return 1 if found else 0
+
+
 def targets(folders):
     for folder in folders:
         base = ROOT / folder
@@ -134,6 +196,8 @@ def skip_list(files):
 
 
 def main():
+    if sys.argv[1:2] == ['--shadows']:
+        return shadow_list(*sys.argv[2:4])
     if sys.argv[1:2] == ['--skip']:
         return skip_list([f for f in sys.argv[2:] if f.endswith('.cpp')])
     folders = sys.argv[1:] or (
