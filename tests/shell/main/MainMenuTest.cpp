@@ -16,6 +16,7 @@
 #include "foundation/graphics/VojGraphics.h"
 #include "foundation/lang/VojLangWords.h"
 #include "foundation/platform/VojConnectivity.h"
+#include "foundation/platform/VojWorkPools.h"
 #include "foundation/platform/VojFolders.h"
 #include "foundation/platform/VojStartup.h"
 #include "support/DamagedSection.h"
@@ -31,6 +32,7 @@
 #include <QMarginsF>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -186,6 +188,9 @@ TEST_F(MainMenuTest, AboutPageIsWrittenToThePrivateFolder)
 TEST_F(MainMenuTest, AboutPageShowsTheSystemInformation)
 {
     StartForm();
+    // The start asks the network on a worker; its answer must not land
+    // after the one this test sets.
+    NetworkPool()->waitForDone();
     const bool online = InternetAvailable();
     for (const bool answer : {true, false}) {
         SetInternetAvailable(answer);
