@@ -105,14 +105,50 @@ function(voj_add_test_folder folder)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} voj_testsupport GTest::gtest GTest::gmock)
   voj_test_precompiled_headers(${name})
   voj_unity(${name} TESTS)
-  add_test(NAME ${name} COMMAND ${name})
   # Labelled by layer, so that "ctest -L charts" runs what a change there
   # touches.
   string(REGEX MATCH "^[^/]+" layer "${folder}")
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600
-    LABELS ${layer})
+  voj_add_program_tests(${name} ${layer})
+endfunction()
+
+# The CTest tests of one test program: the program itself, or, when
+# VOJ_TEST_SHARDS names it with a count N, N tests "<program>.1" … "<program>.N"
+# that each run every N-th of its tests (GoogleTest's sharding), so that a long
+# program runs on several cores at once instead of being the last one left
+# on a small machine. Together the shards run every test once.
+function(voj_add_program_tests name layer)
+  set(count 1)
+  list(FIND VOJ_TEST_SHARDS ${name} at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET VOJ_TEST_SHARDS ${at} count)
+  endif()
+  set(tests)
+  if(count EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND tests ${name})
+  else()
+    foreach(shard RANGE 1 ${count})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}.${shard} COMMAND ${name})
+      set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${index}")
+      list(APPEND tests ${name}.${shard})
+    endforeach()
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 600 LABELS ${layer})
+  set_property(GLOBAL PROPERTY VOJ_TESTS_OF_${name} ${tests})
+endfunction()
+
+# voj_program_tests(<variable> <program>...): the CTest tests of the programs.
+function(voj_program_tests variable)
+  set(tests)
+  foreach(program IN LISTS ARGN)
+    get_property(of GLOBAL PROPERTY VOJ_TESTS_OF_${program})
+    list(APPEND tests ${of})
+  endforeach()
+  set(${variable} ${tests} PARENT_SCOPE)
 endfunction()
 
 # voj_add_benchmark(<name> <source> LINKS <targets>)
