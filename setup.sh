@@ -30,10 +30,10 @@ install_packages() {
 
 # Build jobs: JOBS when set, else every core.
 jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
-# Test programs spend most of their time waiting (web pages, timers, child
-# processes): on a small machine twice as many run at once as there are
-# cores, on a larger one two more.
-test_jobs() { local j; j=$(jobs); echo $((j < 4 ? j * 2 : j + 2)); }
+# Test programs spend much of their time waiting (web pages, timers, child
+# processes): three times as many run at once as there are cores, at most
+# four more.
+test_jobs() { local j; j=$(jobs); echo $((j * 3 < j + 4 ? j * 3 : j + 4)); }
 
 case "${1:-}" in
   run)
