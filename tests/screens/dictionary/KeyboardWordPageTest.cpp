@@ -45,10 +45,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(DataFolder()));
         for (const char *name : {"VojWord.sqlite", "VojWordDoc.sqlite"}) {
             const QString target = DataFolder() + QLatin1String(name);
-            if (!WithBook && QLatin1String(name) == QLatin1String("VojWordDoc.sqlite"))
+            if (!WithBook && QLatin1String(name) == QLatin1String("VojWordDoc.sqlite")) {
                 QFile::remove(target);
-            else if (!QFile::exists(target))
+            } else if (!QFile::exists(target)) {
                 ASSERT_TRUE(QFile::link(QStringLiteral(VOJ_WORD_DATA_DIR "/") + QLatin1String(name), target));
+            }
         }
         KeyboardScreensTest::SetUp();
     }
